@@ -8,9 +8,26 @@
 
 namespace rt {
 
-FrameTicks::FrameTicks(double frame_ms) { set_frame_ms(frame_ms); }
+FrameTicks::FrameTicks(double display_frame_ms) { set_display_frame_ms(display_frame_ms); }
 
-void FrameTicks::set_frame_ms(double frame_ms) { m_frame_ms = std::max(1.0, frame_ms); }
+void FrameTicks::set_display_frame_ms(double display_frame_ms)
+{
+    m_display_frame_ms = std::max(1.0, display_frame_ms);
+    m_frame_ms = m_display_frame_ms;
+}
+
+// A slot longer than the frame by more than this shows too few frames for
+// the evenness of each to make up for it.
+constexpr double longest_slot_in_frames = 1.25;
+
+double FrameTicks::slot_ms_for_step(std::int64_t step_ms) const
+{
+    auto const step = static_cast<double>(step_ms);
+    if (step_ms <= 0 || step >= m_display_frame_ms)
+        return m_display_frame_ms;
+    double const slot = std::ceil(m_display_frame_ms / step) * step;
+    return slot <= m_display_frame_ms * longest_slot_in_frames ? slot : m_display_frame_ms;
+}
 
 // A frame of 1000/60 ms is not exact in floating point: without the margin,
 // 1000 ms would fall a hair short of slot 60.
@@ -31,6 +48,7 @@ int FrameTicks::serve(Runtime& runtime, std::function<std::int64_t()> const& rea
     // A tick may open a message box, whose event loop serves ticks meanwhile:
     // the outer tick's presented time comes back when the inner ones are done.
     std::optional<std::int64_t> const outer = m_presented;
+    m_frame_ms = slot_ms_for_step(runtime.timers().step_ms());
     std::int64_t const end = slot_end(real_now());
     int served = 0;
     while (!runtime.ended()) {

@@ -18,9 +18,6 @@ public:
 
     // Shows the control's current value of this property.
     virtual void apply(Property) = 0;
-    // Changes that others read back at once (a window shown, a menu entry
-    // enabled for its shortcut key) are applied as they come, not marked.
-    virtual bool shows_at_once() const { return false; }
 
     // Remembers a change; true when nothing was pending before, so that the
     // caller queues the peer once.
@@ -39,11 +36,12 @@ public:
                 apply(static_cast<Property>(p));
         }
     }
-    // Shows every property, as a new peer does.
-    void apply_all()
+    // Remembers every property, as a new peer must show them all.
+    bool mark_all()
     {
+        bool const was_clean = m_pending == 0;
         m_pending = ~0u;
-        apply_pending();
+        return was_clean;
     }
 
 private:

@@ -104,10 +104,11 @@ constexpr KeyStroke alt_key(char32_t letter) { return KeyStroke { Key::Character
 enum class FocusReason { Program, Keyboard, Mouse };
 
 // What changed on a control, so that a front end updates only that.
+// A front end applies them in this order: Visible last, so that a window or
+// a control shows with everything else about it in place.
 enum class Property {
     Caption,
     Enabled,
-    Visible,
     Geometry,
     Picture,
     DownPicture,
@@ -118,11 +119,12 @@ enum class Property {
     Font,
     MousePointer,
     WindowState,
+    Visible,
 };
 
 // The last of them: a front end that shows a new control shows them all. A
-// property added to the list moves it along.
-constexpr Property last_property = Property::WindowState;
+// property added to the list goes before it.
+constexpr Property last_property = Property::Visible;
 
 // Twips are the unit of every position and size: 15 to a pixel at 96 dpi.
 constexpr float twips_per_pixel = 15.0f;

@@ -12,15 +12,13 @@ class Surface;
 // The top-level window of a form, and the peer of the form's own control: the
 // frame, the menu bar (when the form has menus) and the client area, a surface
 // of a fixed size. The window is never resized by the user; the run time
-// decides its size, and whether it closes. Its changes show at once: the run
-// time and the desktop read a window's state back straight away.
+// decides its size, and whether it closes.
 class FormWindow : public QMainWindow, public Peer {
     Q_OBJECT
 public:
     FormWindow(Control& self, PictureCache&);
 
     void apply(Property) override;
-    bool shows_at_once() const override { return true; }
     QWidget* widget() const override;
     QWidget* content() const override;
 

@@ -2,10 +2,8 @@
 
 #include "ClickTracker.h"
 #include "Conversion.h"
-#include "Covering.h"
 #include "PeerFactory.h"
 #include "ShownToolTip.h"
-#include "Surface.h"
 #include "WidgetPeer.h"
 #include "runtime/Form.h"
 
@@ -13,19 +11,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include <algorithm>
-#include <vector>
-
 namespace rt {
 
 using namespace qt;
 
 namespace {
-
-    // A window the run time switched to can be reported active by the desktop
-    // after another window's activation that was already on its way; for this long
-    // such late reports of other windows are taken as stale.
-    constexpr std::int64_t activation_settle_ms = 1000;
 
     // The program repaints small parts of one small window, 50 times a second
     // while something moves. Copied through the X connection, such a frame
@@ -86,28 +76,22 @@ FormWindow* QtFrontEnd::State::window_of(Form const& form) const
     return it == forms.end() ? nullptr : it->second;
 }
 
+// The widgets are made here, and shown by the Presenter from the frame that
+// first applies the window.
 void QtFrontEnd::State::create(Form& form)
 {
     auto* window = new FormWindow(form.self(), pictures);
     forms[&form] = window;
     form.self().peer = window;
     connect_window(window);
-    for (Control* control : form.controls())
-        control->peer = create_peer(*control, *window, pictures, runtime());
-    window->apply_all();
     for (Control* control : form.controls()) {
-        if (control->peer)
-            control->peer->apply_all();
+        Peer* peer = create_peer(*control, *window, pictures, runtime());
+        control->peer = peer;
+        // Connected after the menu's click: the program updates its items there.
+        if (QMenu* items = peer ? peer->menu() : nullptr)
+            QObject::connect(items, &QMenu::aboutToShow, &presenter, [this] { presenter.menu_opening(); });
     }
-    restack(form, nullptr);
-    mark_covered_children(*window->content());
-    for (Control* control : form.controls()) {
-        if (control->kind() != Kind::PictureBox)
-            continue;
-        restack(form, control);
-        if (Peer* box = peer_of(*control); box && box->content())
-            mark_covered_children(*box->content());
-    }
+    presenter.window_created(form);
 }
 
 // Every connection looks the form up again: once the window has unloaded (its
@@ -133,16 +117,6 @@ void QtFrontEnd::State::connect_window(FormWindow* window)
     });
 }
 
-// Qt paints siblings in the order of its list of children: raising each in the
-// run time's order, from the back to the front, makes the two agree.
-void QtFrontEnd::State::restack(Form& form, Control const* container)
-{
-    for (Control* control : form.stacking(container)) {
-        if (QWidget* widget = peer_widget(*control))
-            widget->raise();
-    }
-}
-
 void QtFrontEnd::State::destroy(Form& form)
 {
     auto it = forms.find(&form);
@@ -150,7 +124,6 @@ void QtFrontEnd::State::destroy(Form& form)
         return;
     FormWindow* window = it->second;
     forms.erase(it);
-    presenter.forget(form);
     for (Control* control : form.controls()) {
         if (Peer* peer = peer_of(*control))
             peer->detach();
@@ -158,13 +131,12 @@ void QtFrontEnd::State::destroy(Form& form)
     }
     window->detach();
     form.self().peer = nullptr;
-    window->hide();
     if (tearing_down) {
         delete window;
         return;
     }
-    // We may be inside a slot of one of its widgets.
-    window->deleteLater();
+    // It leaves the screen with the frame that shows what unloaded it.
+    presenter.window_destroyed(form, *window);
     // With its last window gone, the program has nothing left to do.
     QTimer::singleShot(0, this, [this] {
         if (in_exec && forms.empty() && !runtime().ended())
@@ -175,25 +147,8 @@ void QtFrontEnd::State::destroy(Form& form)
 void QtFrontEnd::State::window_activated(FormWindow* window)
 {
     Form* form = form_of(window);
-    if (!form)
+    if (!form || activation.stale(*window, presenter.real_ms()))
         return;
-    if (awaited_activation) {
-        bool const stale = awaited_activation != window && awaited_activation->isVisible()
-            && presenter.real_ms() - awaited_since < activation_settle_ms;
-        if (stale)
-            return;
-        awaited_activation.clear();
-    }
-    // A window that has not had the focus yet gives it to the first control in
-    // tab order. Done here, before Qt would choose by its own focus chain; the
-    // window's Form_Activate may still move it.
-    if (!window->focusWidget()) {
-        std::vector<Control*> const order = form->tab_order();
-        if (QWidget* first = order.empty() ? nullptr : peer_widget(*order.front())) {
-            presenter.catch_up();
-            first->setFocus(Qt::ActiveWindowFocusReason);
-        }
-    }
     runtime().activate(*form);
 }
 

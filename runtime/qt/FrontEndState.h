@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActivationWait.h"
 #include "FormWindow.h"
 #include "PictureCache.h"
 #include "Presenter.h"
@@ -8,7 +9,6 @@
 #include "runtime/LocalClock.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,6 @@ struct QtFrontEnd::State : QObject {
 
     void create(Form&);
     void connect_window(FormWindow*);
-    void restack(Form&, Control const* container);
     void destroy(Form&);
 
     void window_activated(FormWindow*);
@@ -51,11 +50,10 @@ struct QtFrontEnd::State : QObject {
     char* app_argv[2];
     std::unique_ptr<QApplication> owned_app;
     LocalClock time_of_day;
-    Presenter presenter { owner.m_runtime };
+    qt::ActivationWait activation;
+    Presenter presenter { owner.m_runtime, activation };
     PictureCache pictures;
     std::unordered_map<Form const*, FormWindow*> forms;
-    QPointer<QWidget> awaited_activation;
-    std::int64_t awaited_since { 0 };
     bool in_exec { false };
     bool tearing_down { false };
 };

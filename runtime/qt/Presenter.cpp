@@ -1,14 +1,14 @@
 #include "Presenter.h"
 
+#include "ActivationWait.h"
 #include "Covering.h"
 #include "Peer.h"
 #include "runtime/Control.h"
 #include "runtime/Form.h"
 #include "runtime/Runtime.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,12 +19,10 @@ namespace rt::qt {
 
 namespace {
 
-    // The display's frame; 60 Hz where the screen does not say.
-    double frame_ms_of_screen()
+    double screen_refresh_rate()
     {
         QScreen const* screen = QGuiApplication::primaryScreen();
-        double const rate = screen ? screen->refreshRate() : 0.0;
-        return rate >= 20.0 && rate <= 500.0 ? 1000.0 / rate : 1000.0 / 60.0;
+        return screen ? screen->refreshRate() : 0.0;
     }
 
     template<class T>
@@ -34,13 +32,32 @@ namespace {
             list.push_back(item);
     }
 
+    bool shows_on_a_window(Control const& control)
+    {
+        return is_windowed(control.kind()) || is_graphical(control.kind());
+    }
+
+    Qt::FocusReason qt_focus_reason(FocusReason reason)
+    {
+        switch (reason) {
+        case FocusReason::Keyboard:
+            return Qt::TabFocusReason;
+        case FocusReason::Mouse:
+            return Qt::MouseFocusReason;
+        case FocusReason::Program:
+            break;
+        }
+        return Qt::OtherFocusReason;
+    }
+
 }
 
-Presenter::Presenter(Runtime& runtime)
+Presenter::Presenter(Runtime& runtime, ActivationWait& activation)
     : m_runtime(runtime)
+    , m_activation(activation)
+    , m_pacer([this] { return m_clock.elapsed(); }, FramePacer::display_frame_ms(screen_refresh_rate()))
 {
     m_clock.start();
-    m_slots.set_display_frame_ms(frame_ms_of_screen());
     for (QTimer* timer : { &m_tick_timer, &m_frame_timer }) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
@@ -49,18 +66,48 @@ Presenter::Presenter(Runtime& runtime)
     connect(&m_frame_timer, &QTimer::timeout, this, [this] { show_now(); });
 }
 
-std::int64_t Presenter::now_ms() const { return m_slots.presented().value_or(real_ms()); }
+bool Presenter::waiting() const
+{
+    return !m_changed.empty() || !m_restacked.empty() || !m_focus_moves.empty() || m_activation_asked
+        || !m_closing.empty();
+}
+
+void Presenter::window_created(Form& form)
+{
+    // Every control's every property, and the whole stacking order: the
+    // restack takes the controls from the front to the back.
+    bool const first = !waiting();
+    for (Control* control : form.controls()) {
+        if (!control->peer)
+            continue;
+        if (control->peer->mark_all())
+            m_changed.push_back(control);
+        if (shows_on_a_window(*control))
+            add_once(m_restacked, control);
+    }
+    if (form.self().peer && form.self().peer->mark_all())
+        m_changed.push_back(&form.self());
+    if (first)
+        schedule_frame();
+}
+
+void Presenter::window_destroyed(Form const& form, QWidget& window)
+{
+    auto const of_form = [&](Control const* control) { return &control->form() == &form; };
+    std::erase_if(m_changed, of_form);
+    std::erase_if(m_restacked, of_form);
+    std::erase_if(m_focus_moves, [&](FocusMove const& move) { return move.form == &form; });
+    bool const first = !waiting();
+    m_closing.emplace_back(&window);
+    if (first)
+        schedule_frame();
+}
 
 void Presenter::changed(Control& control, Property property)
 {
     ControlPeer* peer = control.peer;
     if (!peer)
         return;
-    if (peer->shows_at_once()) {
-        catch_up();
-        peer->apply(property);
-        return;
-    }
     // The first change of a frame decides when it shows; a tick that changes
     // more is followed by the end of its wake-up anyway.
     bool const first = !waiting();
@@ -80,12 +127,30 @@ void Presenter::restacked(Control& control)
         schedule_frame();
 }
 
+void Presenter::focus_moved(Form& form, FocusReason reason)
+{
+    bool const first = !waiting();
+    std::erase_if(m_focus_moves, [&](FocusMove const& move) { return move.form == &form; });
+    m_focus_moves.push_back({ &form, reason });
+    if (first)
+        schedule_frame();
+}
+
+void Presenter::activated(Form&)
+{
+    // Only the window active when the changes are applied counts.
+    bool const first = !waiting();
+    m_activation_asked = true;
+    if (first)
+        schedule_frame();
+}
+
 void Presenter::refresh(Control& control)
 {
-    QWidget* widget = peer_widget(control);
     // A window not shown has nothing to show yet (the main window resets its
     // table while it loads): its changes wait for the frame that shows it.
-    if (!widget || !widget->window()->isVisible())
+    QWidget* widget = peer_widget(control);
+    if (!widget || !control.form().visible())
         return;
     std::vector<QWidget*> windows = apply_waiting();
     // Its own area repaints even when nothing in it changed.
@@ -94,30 +159,61 @@ void Presenter::refresh(Control& control)
     paint(windows);
 }
 
-void Presenter::catch_up() { apply_waiting(); }
+void Presenter::run_modal(std::function<void()> const& run)
+{
+    // The clock reads the real time while the loop runs.
+    std::optional<std::int64_t> const presented = m_pacer.suspend();
+    show_now();
+    // Ticks go on in the modal loop. A tick's own procedure may have opened
+    // it: the timer that fired for that tick is re-armed only when the
+    // procedure returns, so arm it here.
+    arm_tick_timer();
+    run();
+    m_pacer.resume(presented);
+}
+
+void Presenter::menu_opening() { show_now(); }
+
+void Presenter::update_screen() { show_now(); }
 
 void Presenter::show_now() { paint(apply_waiting()); }
 
+// The controls first, then the windows, whose Visible comes last of their
+// properties: a window shows with everything in it in place. The focus and
+// the activation need the windows shown.
 std::vector<QWidget*> Presenter::apply_waiting()
 {
     m_frame_timer.stop();
     // Applying marks nothing again (a peer only reads its control), but take
-    // the list first all the same. A control in it has a peer: forget() drops
-    // a window's controls before their peers go.
+    // the lists first all the same. A control in them has a peer: a window's
+    // controls leave the lists before their peers go.
     std::vector<Control*> const changed = std::exchange(m_changed, {});
+    std::vector<QWidget*> windows;
+    apply_changes(changed, windows);
+    apply_windows(changed, windows);
+    apply_focus();
+    apply_activation();
+    close_windows();
+    return windows;
+}
+
+void Presenter::apply_changes(std::vector<Control*> const& changed, std::vector<QWidget*>& windows)
+{
     std::vector<QWidget*> parents;
     for (Control* control : changed) {
+        if (control->kind() == Kind::Form)
+            continue;
         control->peer->apply_pending();
-        if (QWidget const* widget = peer_widget(*control))
+        if (!shows_on_a_window(*control))
+            add_once(windows, peer_widget(control->form().self())); // a menu: its window's menu bar
+        else if (QWidget const* widget = peer_widget(*control))
             add_once(parents, widget->parentWidget());
     }
     apply_restacks(parents);
-    std::vector<QWidget*> windows;
     for (QWidget* parent : parents) {
         mark_covered_children(*parent);
         add_once(windows, parent->window());
     }
-    return windows;
 }
 
 // Qt paints siblings in the order of its list of children. Each control that
@@ -148,6 +244,70 @@ void Presenter::apply_restacks(std::vector<QWidget*>& parents)
     }
 }
 
+// A window shown without a focused control gives the focus to its first
+// control in tab order when it is activated, unless the program moves it
+// elsewhere meanwhile; set before the toolkit would choose by its own chain.
+void Presenter::apply_windows(std::vector<Control*> const& changed, std::vector<QWidget*>& windows)
+{
+    for (Control* self : changed) {
+        QWidget* window = self->kind() == Kind::Form ? peer_widget(*self) : nullptr;
+        if (!window)
+            continue;
+        bool const hidden = !window->isVisible();
+        self->peer->apply_pending();
+        if (!window->isVisible())
+            continue;
+        add_once(windows, window);
+        if (hidden && !window->focusWidget()) {
+            std::vector<Control*> const order = self->form().tab_order();
+            if (QWidget* first = order.empty() ? nullptr : peer_widget(*order.front()))
+                first->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+}
+
+void Presenter::apply_focus()
+{
+    for (FocusMove const& move : std::exchange(m_focus_moves, {})) {
+        Control* focused = move.form->focused();
+        QWidget* widget = focused ? peer_widget(*focused) : nullptr;
+        if (!widget)
+            continue;
+        // Qt marks a focus moved by Tab only while it handles the key itself;
+        // the window draws focus frames from then on.
+        if (move.reason == FocusReason::Keyboard)
+            widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        widget->setFocus(qt_focus_reason(move.reason));
+    }
+}
+
+void Presenter::apply_activation()
+{
+    if (!std::exchange(m_activation_asked, false))
+        return;
+    Form* active = m_runtime.active_form();
+    QWidget* window = active ? peer_widget(active->self()) : nullptr;
+    if (!window || !window->isVisible())
+        return;
+    // The offscreen platform (tests) has no stacking of windows, and says so.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
+    if (window->isActiveWindow())
+        return;
+    m_activation.asked(*window, real_ms());
+    window->activateWindow();
+}
+
+void Presenter::close_windows()
+{
+    for (QPointer<QWidget> const& window : std::exchange(m_closing, {})) {
+        if (!window)
+            continue;
+        window->hide();
+        window->deleteLater();
+    }
+}
+
 // The windows paint what changed in this same wake-up, rather than in the
 // next pass of the event loop: one pass and one flush to the display a frame.
 void Presenter::paint(std::vector<QWidget*> const& windows)
@@ -163,13 +323,13 @@ void Presenter::paint(std::vector<QWidget*> const& windows)
             frame_shown(*window);
     }
     if (painted)
-        m_shown_slot = m_slots.slot_of(real_ms());
+        m_pacer.frame_shown();
 }
 
 void Presenter::serve_ticks()
 {
     m_armed_due.reset();
-    m_slots.serve(m_runtime, [this] { return real_ms(); });
+    m_pacer.serve_ticks(m_runtime);
     if (!m_runtime.ended())
         arm_tick_timer();
     end_wake_up();
@@ -188,37 +348,26 @@ void Presenter::arm_tick_timer()
     if (m_tick_timer.isActive() && m_armed_due == due)
         return;
     m_armed_due = due;
-    std::int64_t const delay = std::max<std::int64_t>(0, *due - real_ms());
-    m_tick_timer.start(std::chrono::milliseconds(delay));
+    m_tick_timer.start(std::chrono::milliseconds(m_pacer.delay_until(*due)));
 }
 
 void Presenter::end_wake_up()
 {
     if (!waiting())
         return;
-    if (m_slots.slot_of(real_ms()) != m_shown_slot)
+    if (!m_pacer.slot_shown())
         show_now();
     else
         schedule_frame();
 }
 
-// Soon, when this frame slot has not shown yet; else with the tick that wakes
-// the program in the next slot, or at the start of that slot when none does.
 void Presenter::schedule_frame()
 {
-    std::int64_t const now = real_ms();
-    if (m_slots.slot_of(now) != m_shown_slot) {
-        if (!m_frame_timer.isActive())
-            m_frame_timer.start(0);
-        return;
-    }
-    std::int64_t const next_slot = m_slots.slot_end(now);
-    if (m_armed_due && m_slots.slot_of(std::max(*m_armed_due, next_slot)) == m_slots.slot_of(next_slot)) {
+    std::optional<std::int64_t> const delay = m_pacer.frame_delay(m_armed_due);
+    if (!delay)
         m_frame_timer.stop();
-        return;
-    }
-    if (!m_frame_timer.isActive())
-        m_frame_timer.start(std::chrono::milliseconds(next_slot - now));
+    else if (!m_frame_timer.isActive())
+        m_frame_timer.start(std::chrono::milliseconds(*delay));
 }
 
 void Presenter::timers_changed()
@@ -228,24 +377,12 @@ void Presenter::timers_changed()
         schedule_frame();
 }
 
-void Presenter::run_modal(std::function<void()> const& run)
+void Presenter::end_program()
 {
-    // The clock reads the real time while the loop runs.
-    std::optional<std::int64_t> const presented = m_slots.suspend();
-    show_now();
-    // Ticks go on in the modal loop. A tick's own procedure may have opened
-    // it: the timer that fired for that tick is re-armed only when the
-    // procedure returns, so arm it here.
-    arm_tick_timer();
-    run();
-    m_slots.resume(presented);
-}
-
-void Presenter::forget(Form const& form)
-{
-    auto const of_form = [&](Control const* control) { return &control->form() == &form; };
-    std::erase_if(m_changed, of_form);
-    std::erase_if(m_restacked, of_form);
+    stop();
+    // Hiding an open message box ends its own event loop too.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->hide();
 }
 
 void Presenter::stop()
@@ -253,6 +390,12 @@ void Presenter::stop()
     m_tick_timer.stop();
     m_armed_due.reset();
     m_frame_timer.stop();
+    m_changed.clear();
+    m_restacked.clear();
+    m_focus_moves.clear();
+    m_activation_asked = false;
+    for (QPointer<QWidget> const& window : std::exchange(m_closing, {}))
+        delete window.data();
 }
 
 }

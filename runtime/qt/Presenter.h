@@ -1,10 +1,11 @@
 #pragma once
 
-#include "runtime/FrameTicks.h"
+#include "runtime/FramePacer.h"
 #include "runtime/Types.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
@@ -22,72 +23,106 @@ class Runtime;
 
 namespace rt::qt {
 
-// Decides what of the program reaches the screen, and when; the one owner of
+class ActivationWait;
+
+// The one road from the program to the screen: the only code that applies
+// the program's changes to the widgets, or paints. It is also the one owner of
 // the program's wake-ups for ticks and frames.
 //
-// The widgets only ever hold the program as it stood at one statement: a
-// change (a property, a control brought to the front) waits here, marked on
-// its control's peer, until everything that waits is applied together. That
-// happens at a frame, between event procedures and ticks, at most once per
-// frame slot; at a Refresh, which paints at once; and before anything that
-// must reach the widgets at once (a window shown, the focus moved, a message
-// box), so that it comes with every change made before it.
+// Whatever the program does to its windows comes here as a request and waits:
+// a property changed, a control brought to the front, a window made, shown,
+// activated or unloaded, the focus moved. Everything that waits is applied
+// together, so that the widgets only ever hold the program as it stood between
+// two event procedures, or at a Refresh:
+// - at a frame, between procedures and ticks, at most once per frame slot;
+// - at a Refresh, which paints at once;
+// - before a message box, which paints too;
+// - before a menu opens, so that it shows its items as they stand.
+// So a window that a procedure shows is first painted with everything that
+// procedure did, its Form_Load and Form_Activate included.
 //
 // Ticks are served a frame slot at a time: one wake-up runs every tick due
 // before the end of its slot, in due order, each reading its own due time on
-// the run time's clock, and then shows the frame.
+// the run time's clock, and then shows the frame (FramePacer).
 class Presenter : public QObject {
     Q_OBJECT
 public:
-    explicit Presenter(Runtime&);
+    Presenter(Runtime&, ActivationWait&);
 
     // The run time's clock: the running tick's due time, else the real time.
-    std::int64_t now_ms() const;
+    std::int64_t now_ms() const { return m_pacer.now_ms(); }
     // Milliseconds of the front end's steady clock, whatever tick runs.
-    std::int64_t real_ms() const { return m_clock.elapsed(); }
+    std::int64_t real_ms() const { return m_pacer.real_ms(); }
 
+    // A window has been made: its widgets show its controls from the frame
+    // that first applies it.
+    void window_created(Form&);
+    // A window has unloaded: its changes are dropped, and its top-level widget
+    // (no longer its form's) goes from the screen at the next frame.
+    void window_destroyed(Form const&, QWidget& window);
     void changed(Control&, Property);
     void restacked(Control&);
-    // Shows now, on the control's window, the program as it stands.
+    void focus_moved(Form&, FocusReason);
+    // The program has made a window the active one.
+    void activated(Form&);
+
+    // A Refresh: shows now, on the control's window, the program as it stands.
     void refresh(Control&);
-    // Applies every waiting change; the toolkit paints them when it next can.
-    void catch_up();
-    // Applies and paints every waiting change now.
-    void show_now();
+    // Runs a modal loop (a message box) from inside an event procedure: the
+    // windows show what the program did before it, and ticks go on meanwhile.
+    void run_modal(std::function<void()> const&);
+    // A menu is about to open, its click run: it shows its items as they stand.
+    void menu_opening();
+    // Applies and paints every change made so far, as a frame would: for
+    // tests, which read the widgets.
+    void update_screen();
+
     // The earliest due time of the timers may have changed.
     void timers_changed();
-    // Runs a modal loop (a message box) from inside an event procedure: the
-    // window shows what the program did before it, and ticks go on meanwhile.
-    void run_modal(std::function<void()> const&);
-    // The window has unloaded: its controls' changes are dropped.
-    void forget(Form const&);
-    // The program has ended: no more ticks nor frames.
+    // The program has ended: no more ticks nor frames, and every window goes.
+    void end_program();
+    // The front end goes: no more ticks nor frames, and what waits is dropped.
     void stop();
 
     // Told after each window painted by a frame or a refresh, with the window.
     std::function<void(QWidget&)> frame_shown;
 
 private:
-    bool waiting() const { return !m_changed.empty() || !m_restacked.empty(); }
+    struct FocusMove {
+        Form* form;
+        FocusReason reason;
+    };
+
+    bool waiting() const;
     void serve_ticks();
     void arm_tick_timer();
     // At the end of a wake-up: shows the frame unless this slot has shown.
     void end_wake_up();
     void schedule_frame();
+    // Applies and paints what waits.
+    void show_now();
     // Applies what waits; the windows that changed.
     std::vector<QWidget*> apply_waiting();
+    void apply_changes(std::vector<Control*> const& changed, std::vector<QWidget*>& windows);
     void apply_restacks(std::vector<QWidget*>& parents);
+    void apply_windows(std::vector<Control*> const& changed, std::vector<QWidget*>& windows);
+    void apply_focus();
+    void apply_activation();
+    void close_windows();
     void paint(std::vector<QWidget*> const& windows);
 
     Runtime& m_runtime;
+    ActivationWait& m_activation;
     QElapsedTimer m_clock;
-    FrameTicks m_slots;
+    FramePacer m_pacer;
     QTimer m_tick_timer;
     std::optional<std::int64_t> m_armed_due;
     QTimer m_frame_timer;
-    std::int64_t m_shown_slot { -1 };
     std::vector<Control*> m_changed;
     std::vector<Control*> m_restacked;
+    std::vector<FocusMove> m_focus_moves;
+    bool m_activation_asked { false };
+    std::vector<QPointer<QWidget>> m_closing;
 };
 
 }

@@ -31,18 +31,11 @@ int QtFrontEnd::exec()
     return code;
 }
 
-// What a test reads shows every change made so far.
-QWidget* QtFrontEnd::widget_of(Control& control) const
-{
-    m_state->presenter.show_now();
-    return peer_widget(control);
-}
+QWidget* QtFrontEnd::widget_of(Control& control) const { return peer_widget(control); }
 
-QWidget* QtFrontEnd::window_of(Form& form) const
-{
-    m_state->presenter.show_now();
-    return m_state->window_of(form);
-}
+QWidget* QtFrontEnd::window_of(Form& form) const { return m_state->window_of(form); }
+
+void QtFrontEnd::update_screen() { m_state->presenter.update_screen(); }
 
 void QtFrontEnd::set_frame_observer(std::function<void(QWidget&)> observer)
 {
@@ -53,20 +46,7 @@ void QtFrontEnd::form_created(Form& form) { m_state->create(form); }
 
 void QtFrontEnd::form_destroyed(Form& form) { m_state->destroy(form); }
 
-void QtFrontEnd::form_activated(Form& form)
-{
-    FormWindow* window = m_state->window_of(form);
-    if (!window || !window->isVisible())
-        return;
-    // The offscreen platform (tests) has no stacking of windows, and says so.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        window->raise();
-    if (window->isActiveWindow())
-        return;
-    m_state->awaited_activation = window;
-    m_state->awaited_since = m_state->presenter.real_ms();
-    window->activateWindow();
-}
+void QtFrontEnd::form_activated(Form& form) { m_state->presenter.activated(form); }
 
 void QtFrontEnd::property_changed(Control& control, Property property)
 {
@@ -75,21 +55,7 @@ void QtFrontEnd::property_changed(Control& control, Property property)
 
 void QtFrontEnd::stacking_changed(Control& control) { m_state->presenter.restacked(control); }
 
-void QtFrontEnd::focus_changed(Form& form, FocusReason reason)
-{
-    // Tab tells the style that the keyboard moved the focus, so that it draws
-    // the focus frame from then on; a mouse click or the program does not.
-    Qt::FocusReason const qt_reason = reason == FocusReason::Keyboard ? Qt::TabFocusReason
-        : reason == FocusReason::Mouse                                ? Qt::MouseFocusReason
-                                                                      : Qt::OtherFocusReason;
-    Control* focused = form.focused();
-    if (QWidget* widget = focused ? peer_widget(*focused) : nullptr) {
-        // It may have been shown or enabled just before, among other changes
-        // that must come with it.
-        m_state->presenter.catch_up();
-        widget->setFocus(qt_reason);
-    }
-}
+void QtFrontEnd::focus_changed(Form& form, FocusReason reason) { m_state->presenter.focus_moved(form, reason); }
 
 void QtFrontEnd::refresh(Control& control) { m_state->presenter.refresh(control); }
 
@@ -97,12 +63,12 @@ void QtFrontEnd::beep() { QApplication::beep(); }
 
 void QtFrontEnd::message_box(std::string const& text, int flags, std::string const& title)
 {
-    QWidget* parent = nullptr;
-    if (Form* active = m_runtime.active_form()) {
-        if (FormWindow* window = m_state->window_of(*active); window && window->isVisible())
-            parent = window;
-    }
-    m_state->presenter.run_modal([&] { run_message_box(parent, text, flags, title); });
+    m_state->presenter.run_modal([&] {
+        // Over the active window, as the screen shows it by now.
+        Form* active = m_runtime.active_form();
+        FormWindow* window = active ? m_state->window_of(*active) : nullptr;
+        run_message_box(window && window->isVisible() ? window : nullptr, text, flags, title);
+    });
 }
 
 std::int64_t QtFrontEnd::now_ms() { return m_state->presenter.now_ms(); }
@@ -113,13 +79,8 @@ void QtFrontEnd::timers_changed() { m_state->presenter.timers_changed(); }
 
 void QtFrontEnd::quit()
 {
-    m_state->presenter.stop();
-    for (auto& [form, window] : m_state->forms)
-        window->hide();
-    // Hiding an open message box ends its own event loop too; exit() ends every
-    // loop that runs, the outermost included.
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->hide();
+    m_state->presenter.end_program();
+    // exit() ends every loop that runs, the outermost included.
     QCoreApplication::exit(0);
 }
 

@@ -46,9 +46,13 @@ public:
     int exec();
 
     // What shows a control (nullptr for a timer or a menu item) and a loaded
-    // window's top-level widget, for tests.
+    // window's top-level widget, for tests. They hold what the screen shows:
+    // the program's latest changes wait for the next frame.
     QWidget* widget_of(Control&) const;
     QWidget* window_of(Form&) const;
+    // Applies and paints every change made so far, as the next frame would,
+    // for a test that reads the widgets straight after an event.
+    void update_screen();
     // Told of each window that a frame or a Refresh has just painted.
     void set_frame_observer(std::function<void(QWidget&)>);
 

@@ -50,8 +50,10 @@ TEST_F(Input, TabMovesTheFocusInTabOrderAndTheWidgetsFollow)
     EXPECT_EQ(table().focused(), &table().Pile);
     QTest::keyClick(window(), Qt::Key_Tab);
     EXPECT_EQ(table().focused(), &table().Draw);
+    front_end.update_screen();
     EXPECT_EQ(QApplication::focusWidget(), draw());
     QTest::keyClick(window(), Qt::Key_Tab);
+    front_end.update_screen();
     EXPECT_EQ(QApplication::focusWidget(), front_end.widget_of(table().Pile)) << "round again";
     set([&] { table().Draw.set_focus(); });
     EXPECT_EQ(QApplication::focusWidget(), draw());

@@ -107,7 +107,9 @@ TEST_F(Peers, EveryKindShowsItsChangesByTheNextFrame)
     EXPECT_FALSE(rule->isVisible());
 }
 
-TEST_F(Peers, WindowAndMenuChangesShowAtOnce)
+// Nothing of a procedure reaches the screen before it ends, the window's own
+// properties and its menus included; then all of it does, in one frame.
+TEST_F(Peers, WindowAndMenuChangesWaitForTheFrameWithEveryOther)
 {
     auto* window = static_cast<QMainWindow*>(front_end.window_of(*form));
     QAction* entry = window->menuBar()->actions().at(0)->menu()->actions().at(0);
@@ -117,13 +119,19 @@ TEST_F(Peers, WindowAndMenuChangesShowAtOnce)
         form->NewDeal.set_enabled(false);
         form->NewDeal.set_caption("&Сдать");
         form->self().set_caption("Расклад");
-        EXPECT_EQ(caption->text(), QString::fromUtf8("Гадалка")) << "with every change made before them";
-        // Read back inside the procedure: a shortcut key pressed next must find
-        // the entry disabled already.
-        EXPECT_FALSE(entry->isEnabled());
-        EXPECT_EQ(entry->text(), QString::fromUtf8("&Сдать"));
-        EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Расклад"));
+        form->Box.set_focus();
+        EXPECT_NE(caption->text(), QString::fromUtf8("Гадалка"));
+        EXPECT_TRUE(entry->isEnabled());
+        EXPECT_NE(window->windowTitle(), QString::fromUtf8("Расклад"));
+        EXPECT_FALSE(widget(form->Box)->hasFocus());
     });
+    EXPECT_FALSE(entry->isEnabled() && window->windowTitle() == QString::fromUtf8("Расклад")) << "not yet";
+    let_frame_show();
+    EXPECT_EQ(caption->text(), QString::fromUtf8("Гадалка"));
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(entry->text(), QString::fromUtf8("&Сдать"));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Расклад"));
+    EXPECT_TRUE(widget(form->Box)->hasFocus());
 }
 
 TEST_F(Peers, ChangesWaitForTheFrameAndMoveTheWidgetOnce)

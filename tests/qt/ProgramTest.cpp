@@ -146,6 +146,8 @@ TEST_F(Program, ClosingAWindowRunsItsUnloadWhichDecides)
     window->close();
     EXPECT_EQ(count("Unload"), 2);
     EXPECT_EQ(front_end.runtime().loaded_form<TableForm>(), nullptr);
+    EXPECT_TRUE(window->isVisible()) << "until the frame that shows the unload";
+    front_end.update_screen();
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());

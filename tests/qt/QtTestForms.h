@@ -71,6 +71,7 @@ struct FrontEndTest : testing::Test {
     {
         front_end.runtime().start<T>();
         T& form = *front_end.runtime().loaded_form<T>();
+        front_end.update_screen();
         QWidget* window = front_end.window_of(form);
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));

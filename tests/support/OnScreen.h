@@ -16,6 +16,7 @@ struct OnScreen : testing::Test {
     {
         front_end.runtime().set_app_path(folder.string());
         front_end.runtime().template start<Startup>();
+        front_end.update_screen();
         QWidget* window = front_end.window_of(*front_end.runtime().template loaded_form<Startup>());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

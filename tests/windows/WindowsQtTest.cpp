@@ -79,6 +79,7 @@ TEST_F(StartDialogOnScreen, BorderlessPanelWithThreeCaptionedButtons)
 TEST_F(StartDialogOnScreen, ManOpensTheMainWindowForAMan)
 {
     QTest::mouseClick(button(dialog().Command2), Qt::LeftButton);
+    front_end.update_screen();
 
     EXPECT_FALSE(window()->isVisible());
     auto* main = front_end.runtime().loaded_form<MirvaneFRM>();
@@ -112,11 +113,13 @@ TEST_F(StartDialogOnScreen, TheFirstTabShowsTheFocusFrameOnMan)
     QPushButton* man = button(dialog().Command2);
     QImage const before = man->grab().toImage();
     QTest::keyClick(window(), Qt::Key_Tab);
+    front_end.update_screen();
     EXPECT_TRUE(man->hasFocus());
     EXPECT_EQ(dialog().focused(), &dialog().Command2);
     EXPECT_NE(man->grab().toImage(), before) << "the focus frame shows";
     QImage const woman = button(dialog().Command1)->grab().toImage();
     QTest::keyClick(window(), Qt::Key_Tab);
+    front_end.update_screen();
     EXPECT_TRUE(button(dialog().Command1)->hasFocus());
     EXPECT_NE(button(dialog().Command1)->grab().toImage(), woman);
     EXPECT_EQ(man->grab().toImage(), before) << "the frame left with the focus";
@@ -147,6 +150,7 @@ struct TypedAheadOnScreen : OnScreen<MirvaneFRM> {
 TEST_F(TypedAheadOnScreen, SpaceRightAfterF1GoesToTheHelpWindowAndDrawsNoCard)
 {
     QTest::keyClick(main_window(), Qt::Key_F3);
+    front_end.update_screen();
     ASSERT_EQ(QApplication::focusWidget(), front_end.widget_of(main().Command1)) << "Space would draw";
     post_keys({ Qt::Key_F1, Qt::Key_Space });
     EXPECT_TRUE(active(form<HelpFRM>()));

@@ -1,0 +1,28 @@
+#include "ActivationWait.h"
+
+namespace rt::qt {
+
+namespace {
+
+    // How long late reports of other windows are taken as stale.
+    constexpr std::int64_t activation_settle_ms = 1000;
+
+}
+
+void ActivationWait::asked(QWidget& window, std::int64_t now_ms)
+{
+    m_awaited = &window;
+    m_since = now_ms;
+}
+
+bool ActivationWait::stale(QWidget const& reported, std::int64_t now_ms)
+{
+    if (!m_awaited)
+        return false;
+    if (m_awaited != &reported && m_awaited->isVisible() && now_ms - m_since < activation_settle_ms)
+        return true;
+    m_awaited.clear();
+    return false;
+}
+
+}

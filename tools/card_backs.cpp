@@ -76,7 +76,7 @@ namespace {
         }
     }
 
-    void draw_castle_night(QPainter& painter, const QRectF& area)
+    void draw_night_sky(QPainter& painter, const QRectF& area)
     {
         QLinearGradient sky(area.topLeft(), area.bottomLeft());
         sky.setColorAt(0.0, QColor(6, 12, 52));
@@ -92,8 +92,12 @@ namespace {
             painter.setBrush(QColor(light, light, 230));
             painter.drawEllipse(star, 0.45, 0.45);
         }
+    }
 
+    void draw_full_moon(QPainter& painter, const QRectF& area)
+    {
         const QPointF moon(area.left() + 46.0, area.top() + 13.0);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 250, 200, 50));
         painter.drawEllipse(moon, 10.0, 10.0);
         painter.setBrush(QColor(255, 246, 190));
@@ -101,7 +105,11 @@ namespace {
         painter.setBrush(QColor(225, 214, 160));
         painter.drawEllipse(moon + QPointF(-2.0, 1.5), 1.4, 1.2);
         painter.drawEllipse(moon + QPointF(1.8, -1.8), 1.0, 1.0);
+    }
 
+    // A far range of hills, and in front of it the hill the castle stands on.
+    void draw_castle_hills(QPainter& painter, const QRectF& area)
+    {
         const double x0 = area.left();
         const double y0 = area.top();
         QPainterPath far_hills;
@@ -110,6 +118,7 @@ namespace {
         far_hills.quadTo(x0 + 48.0, y0 + 46.0, area.right(), y0 + 54.0);
         far_hills.lineTo(area.bottomRight());
         far_hills.lineTo(area.bottomLeft());
+        painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(30, 44, 82));
         painter.drawPath(far_hills);
 
@@ -120,8 +129,13 @@ namespace {
         hill.lineTo(area.bottomLeft());
         painter.setBrush(QColor(16, 34, 30));
         painter.drawPath(hill);
+    }
 
-        // The road climbs from the bottom edge to the gate, narrowing with the distance.
+    // The road climbs from the bottom edge to the gate, narrowing with the distance.
+    void draw_road_to_gate(QPainter& painter, const QRectF& area)
+    {
+        const double x0 = area.left();
+        const double y0 = area.top();
         const QPointF start(x0 + 24.0, area.bottom() + 2.0);
         const QPointF control1(x0 + 62.0, y0 + 76.0);
         const QPointF control2(x0 + 4.0, y0 + 62.0);
@@ -137,7 +151,13 @@ namespace {
             painter.drawLine(previous, point);
             previous = point;
         }
+    }
 
+    // Dark walls and towers against the sky, with lit windows and the gate.
+    void draw_castle(QPainter& painter, const QRectF& area)
+    {
+        const double x0 = area.left();
+        const double y0 = area.top();
         const QColor stone(14, 14, 24);
         painter.setPen(Qt::NoPen);
         painter.setBrush(stone);
@@ -164,6 +184,15 @@ namespace {
             painter.drawRect(QRectF(x0 + window.x(), y0 + window.y(), 1.3, 2.0));
         painter.setBrush(QColor(60, 40, 30));
         painter.drawRect(QRectF(x0 + 28.8, y0 + 46.0, 3.2, 5.0));
+    }
+
+    void draw_castle_night(QPainter& painter, const QRectF& area)
+    {
+        draw_night_sky(painter, area);
+        draw_full_moon(painter, area);
+        draw_castle_hills(painter, area);
+        draw_road_to_gate(painter, area);
+        draw_castle(painter, area);
     }
 
     void draw_clownfish(QPainter& painter, QPointF centre, double length, bool facing_left)

@@ -6,12 +6,14 @@
 // The optional contact sheet shows every written picture, decoded back from its file and enlarged three
 // times, for looking them over.
 
+#include "about_picture.h"
+#include "banners.h"
 #include "card_backs.h"
 #include "card_faces.h"
 #include "gif_encoder.h"
 #include "icon_encoder.h"
 #include "icons.h"
-#include "screens.h"
+#include "plaster_texture.h"
 
 #include "assets/PictureNames.h"
 

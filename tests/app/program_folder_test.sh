@@ -8,12 +8,16 @@
 set -u
 program=$(readlink -f "$1")
 drive=$(readlink -f "$2")
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps installs it)"; exit 1; }
+for tool in Xvfb dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps installs it)"; exit 1; }
+done
 supp="$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp"
 root=$(mktemp -d)
 xvfb=""
+bus=""
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null
     rm -rf "$root"
 }
 trap cleanup EXIT
@@ -39,6 +43,16 @@ done
 export DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb HOME="$root/home" XDG_RUNTIME_DIR="$root/runtime" \
     LC_ALL=C.UTF-8 LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+# A session bus of its own, in the runtime folder. Without one, the D-Bus
+# library in every Qt program on X starts a bus itself (dbus-launch, where it
+# is installed) and notes it in ~/.dbus, which is none of the program's doing.
+dbus-daemon --session --nofork --address=unix:runtime=yes --print-address=3 3>"$root/bus" 2>/dev/null &
+bus=$!
+while [ ! -s "$root/bus" ] && kill -0 "$bus" 2>/dev/null; do sleep 0.05; done
+[ -s "$root/bus" ] || { echo "the session bus did not start"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(cat "$root/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 root_file_before=$(stat -c '%i %s %Y' /mirvane.ini 2>/dev/null)
 fail=0

@@ -3,7 +3,7 @@
 # a window manager that frames its windows as a desktop does.
 # Usage: under_window_manager.sh TEST_PROGRAM GTEST_FILTER
 set -u
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 supp="$(dirname "$0")/../support/lsan.supp"
@@ -22,8 +22,11 @@ run() {
         sleep 0.05
     done
     # Under the sanitizers: what the desktop's libraries keep until the end is theirs.
+    # A session bus of its own: without one, Qt on X has the D-Bus library
+    # start a bus and note it in the user's ~/.dbus.
     LSAN_OPTIONS="suppressions=$supp:print_suppressions=0" \
-        DISPLAY=":$display" QT_QPA_PLATFORM=xcb ZELIVORNATA_WINDOW_MANAGER=1 "$TEST_PROGRAM" --gtest_filter="$FILTER"
+        DISPLAY=":$display" QT_QPA_PLATFORM=xcb ZELIVORNATA_WINDOW_MANAGER=1 \
+        dbus-run-session -- "$TEST_PROGRAM" --gtest_filter="$FILTER"
     status=$?
     kill "$wm" "$xvfb" 2>/dev/null
     wait "$wm" "$xvfb" 2>/dev/null

@@ -24,10 +24,4 @@ QImage draw_smiley();
 // The same face as an indexed image: index 0 the ground (transparent in the GIF), index 1 yellow.
 QImage draw_indexed_smiley();
 
-// The periwinkle plaster the dialogs use as background and button face. Tiles without seams.
-QImage draw_plaster_texture();
-
-// The about box picture; it shows a fan of the given card faces.
-QImage draw_about_picture(const QList<QImage>& fan);
-
 } // namespace pictures

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+namespace deal_button {
+struct Look;
+}
+
 // The main window: the table on which every deal takes place.
 class MirvaneFRM : public MirvaneFRMDefinition {
 public:
@@ -55,6 +59,8 @@ private:
     MirvaneMDL& Module() { return module<MirvaneMDL>(); }
     // The draw that the deal button's click carries out.
     void draw_card();
+    // Gives the deal button one of its looks.
+    void show_deal_button(deal_button::Look const&);
     // The three phases of a tick of the pile, in their order.
     void banner_sequence();
     // Returns whether this step ended a half pass.

@@ -2,6 +2,7 @@
 
 #include "deck/MirvaneMDL.h"
 #include "main_window/MirvaneFRMDefinition.h"
+#include "runtime/Procedures.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     void Timer3_Timer();
     void Timer4_Timer();
     void Timer5_Timer();
+
+    // Which control's event runs which procedure; the window binds them all as it is built.
+    static rt::Procedures<MirvaneFRM> const& procedures();
 
 private:
     // Tests reach the fields below through this struct only.

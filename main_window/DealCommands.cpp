@@ -1,9 +1,6 @@
 #include "main_window/MirvaneFRM.h"
 
 #include "main_window/DealCaptions.h"
-#include "windows/AboutFRM.h"
-#include "windows/HelpFRM.h"
-#include "windows/ViewFRM.h"
 
 #include <string>
 
@@ -112,9 +109,3 @@ void MirvaneFRM::show_deal_button(deal_button::Look const& look)
         Command1.set_down_picture(Picture3(look.down_picture).picture());
     Command1.set_enabled(look.enabled);
 }
-
-void MirvaneFRM::Inter_Click() { form<ViewFRM>().show(); }
-
-void MirvaneFRM::WhatCanIDo_Click() { form<HelpFRM>().show(); }
-
-void MirvaneFRM::About_Click() { form<AboutFRM>().show(); }

@@ -6,7 +6,7 @@ void MirvaneFRM::Timer4_Timer()
 {
     // The strip drifts only while the window is at its normal size: the margins
     // keep it inside the window only then.
-    if (window_state() != 0)
+    if (window_state() != rt::WindowState::Normal)
         return;
     // 1. Sideways, turning at the margins.
     if (!BannerRight) {

@@ -1,9 +1,6 @@
 #include "main_window/MirvaneFRM.h"
 
 #include "main_window/DealCaptions.h"
-#include "windows/AboutFRM.h"
-#include "windows/HelpFRM.h"
-#include "windows/ViewFRM.h"
 
 #include <string>
 
@@ -49,10 +46,8 @@ void MirvaneFRM::draw_card()
         StopPush_Click();
     // 8. The button comes back a second later.
     Timer5.set_enabled(true);
-    // 9. Until then it is disabled ...
-    Command1.set_enabled(false);
-    // 10. ... and asks to wait.
-    Command1.set_caption(deal_captions::wait);
+    // 9. Until then it asks to wait, disabled.
+    show_deal_button(deal_button::waiting);
 }
 
 void MirvaneFRM::GetPush_Click()
@@ -69,15 +64,10 @@ void MirvaneFRM::GetPush_Click()
     GetPush.set_enabled(false);
     // 6. ... but a stop.
     StopPush.set_enabled(true);
-    // 7. AwaitingDraw: the button draws a card ...
-    Command1.set_caption(deal_captions::draw);
-    // 8. ... with the right arrow ...
-    Command1.set_picture(Picture3(0).picture());
-    // 9. ... which points down while held.
-    Command1.set_down_picture(Picture3(1).picture());
-    // 10. The button is ready.
-    Command1.set_enabled(true);
-    // 11. No earlier draw gives it back again.
+    // 7. AwaitingDraw: the button draws a card, with the right arrow, which
+    // points down while held; it is ready.
+    show_deal_button(deal_button::awaiting_draw);
+    // 8. No earlier draw gives it back again.
     Timer5.set_enabled(false);
 }
 
@@ -103,16 +93,19 @@ void MirvaneFRM::StopPush_Click()
 
 void MirvaneFRM::Timer5_Timer()
 {
-    // 1. A second after a draw: the button draws again ...
-    Command1.set_caption(deal_captions::draw);
-    // 2. ... enabled.
-    Command1.set_enabled(true);
-    // 3. Once per draw.
+    // 1. A second after a draw: the button draws again, enabled, with the arrows it still shows.
+    show_deal_button(deal_button::draw_again);
+    // 2. Once per draw.
     Timer5.set_enabled(false);
 }
 
-void MirvaneFRM::Inter_Click() { form<ViewFRM>().show(); }
-
-void MirvaneFRM::WhatCanIDo_Click() { form<HelpFRM>().show(); }
-
-void MirvaneFRM::About_Click() { form<AboutFRM>().show(); }
+void MirvaneFRM::show_deal_button(deal_button::Look const& look)
+{
+    // The caption, then the icons, Enabled last.
+    Command1.set_caption(look.caption);
+    if (look.picture != deal_button::same_icons)
+        Command1.set_picture(Picture3(look.picture).picture());
+    if (look.down_picture != deal_button::same_icons)
+        Command1.set_down_picture(Picture3(look.down_picture).picture());
+    Command1.set_enabled(look.enabled);
+}

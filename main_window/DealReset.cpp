@@ -12,8 +12,7 @@ void MirvaneFRM::ResetDeal()
     Timer4.set_enabled(true);
     Timer5.set_enabled(false);
     // 2. Preparing: the button waits, disabled, with the icons it had.
-    Command1.set_caption(deal_captions::wait);
-    Command1.set_enabled(false);
+    show_deal_button(deal_button::waiting);
     // 3. No spread to interpret.
     Inter.set_enabled(false);
     // 4. No card drawn.
@@ -41,8 +40,5 @@ void MirvaneFRM::ResetDeal()
         Рубашка(i).set_visible(true);
     }
     // 10. ReadyToStart: the button starts a deal, with the heart.
-    Command1.set_caption(deal_captions::start);
-    Command1.set_picture(Picture3(3).picture());
-    Command1.set_down_picture(Picture3(3).picture());
-    Command1.set_enabled(true);
+    show_deal_button(deal_button::ready_to_start);
 }

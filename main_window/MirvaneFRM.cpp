@@ -5,19 +5,27 @@
 MirvaneFRM::MirvaneFRM(rt::Runtime& runtime)
     : MirvaneFRMDefinition(runtime)
 {
-    Command1.on_click = [this] { Command1_Click(); };
-    GetPush.on_click = [this] { GetPush_Click(); };
-    StopPush.on_click = [this] { StopPush_Click(); };
-    Inter.on_click = [this] { Inter_Click(); };
-    ChangeScin.on_click = [this] { ChangeScin_Click(); };
-    Exit.on_click = [this] { Exit_Click(); };
-    WhatCanIDo.on_click = [this] { WhatCanIDo_Click(); };
-    About.on_click = [this] { About_Click(); };
-    Timer1.on_timer = [this] { Timer1_Timer(); };
-    Timer2.on_timer = [this] { Timer2_Timer(); };
-    Timer3.on_timer = [this] { Timer3_Timer(); };
-    Timer4.on_timer = [this] { Timer4_Timer(); };
-    Timer5.on_timer = [this] { Timer5_Timer(); };
+    rt::bind_procedures(*this, procedures());
+}
+
+rt::Procedures<MirvaneFRM> const& MirvaneFRM::procedures()
+{
+    static rt::Procedures<MirvaneFRM> const table {
+        rt::on_click(&MirvaneFRM::Command1, &MirvaneFRM::Command1_Click),
+        rt::on_click(&MirvaneFRM::GetPush, &MirvaneFRM::GetPush_Click),
+        rt::on_click(&MirvaneFRM::StopPush, &MirvaneFRM::StopPush_Click),
+        rt::on_click(&MirvaneFRM::Inter, &MirvaneFRM::Inter_Click),
+        rt::on_click(&MirvaneFRM::ChangeScin, &MirvaneFRM::ChangeScin_Click),
+        rt::on_click(&MirvaneFRM::Exit, &MirvaneFRM::Exit_Click),
+        rt::on_click(&MirvaneFRM::WhatCanIDo, &MirvaneFRM::WhatCanIDo_Click),
+        rt::on_click(&MirvaneFRM::About, &MirvaneFRM::About_Click),
+        rt::on_timer(&MirvaneFRM::Timer1, &MirvaneFRM::Timer1_Timer),
+        rt::on_timer(&MirvaneFRM::Timer2, &MirvaneFRM::Timer2_Timer),
+        rt::on_timer(&MirvaneFRM::Timer3, &MirvaneFRM::Timer3_Timer),
+        rt::on_timer(&MirvaneFRM::Timer4, &MirvaneFRM::Timer4_Timer),
+        rt::on_timer(&MirvaneFRM::Timer5, &MirvaneFRM::Timer5_Timer),
+    };
+    return table;
 }
 
 void MirvaneFRM::Form_Load()

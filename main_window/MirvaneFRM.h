@@ -2,9 +2,14 @@
 
 #include "deck/MirvaneMDL.h"
 #include "main_window/MirvaneFRMDefinition.h"
+#include "runtime/Procedures.h"
 
 #include <array>
 #include <cstdint>
+
+namespace deal_button {
+struct Look;
+}
 
 // The main window: the table on which every deal takes place.
 class MirvaneFRM : public MirvaneFRMDefinition {
@@ -32,6 +37,9 @@ public:
     void Timer4_Timer();
     void Timer5_Timer();
 
+    // Which control's event runs which procedure; the window binds them all as it is built.
+    static rt::Procedures<MirvaneFRM> const& procedures();
+
 private:
     // Tests reach the fields below through this struct only.
     friend struct MirvaneFRMTestAccess;
@@ -55,6 +63,8 @@ private:
     MirvaneMDL& Module() { return module<MirvaneMDL>(); }
     // The draw that the deal button's click carries out.
     void draw_card();
+    // Gives the deal button one of its looks.
+    void show_deal_button(deal_button::Look const&);
     // The three phases of a tick of the pile, in their order.
     void banner_sequence();
     // Returns whether this step ended a half pass.

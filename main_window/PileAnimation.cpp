@@ -85,8 +85,7 @@ void MirvaneFRM::end_stopped_deal(bool half_pass_ended)
     // Until the half pass ends, the deal stays Stopped, the button waiting.
     if (!half_pass_ended) {
         Timer5.set_enabled(false);
-        Command1.set_caption(deal_captions::wait);
-        Command1.set_enabled(false);
+        show_deal_button(deal_button::waiting);
         return;
     }
     // The half pass has ended: the pile rests.
@@ -94,10 +93,7 @@ void MirvaneFRM::end_stopped_deal(bool half_pass_ended)
     if (DrawnCount == 9) {
         // Nine cards: ReadyToInterpret, and the interpretation opens.
         Timer5.set_enabled(false);
-        Command1.set_caption(deal_captions::interpret);
-        Command1.set_picture(Picture3(2).picture());
-        Command1.set_down_picture(Picture3(2).picture());
-        Command1.set_enabled(true);
+        show_deal_button(deal_button::ready_to_interpret);
         Inter.set_enabled(true);
         form<ViewFRM>().show();
     } else {

@@ -67,9 +67,3 @@ void MirvaneFRM::Form_Unload(int&)
     // 4. ... and the program ends.
     End();
 }
-
-void MirvaneFRM::Exit_Click()
-{
-    // 1. At once: no unload, nothing written.
-    End();
-}

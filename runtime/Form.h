@@ -39,9 +39,8 @@ public:
     void set_measured_frame_height(float twips);
     float frame_height() const;
     bool has_menu_bar() const;
-    // 0 normal, 1 minimized, 2 maximized.
-    int window_state() const { return m_self.properties().window_state; }
-    void set_window_state(int);
+    WindowState window_state() const { return m_self.properties().window_state; }
+    void set_window_state(WindowState);
 
     bool loaded() const { return m_loaded; }
     bool visible() const { return m_self.visible(); }

@@ -11,6 +11,7 @@ enum class BorderStyle { None = 0, FixedSingle = 1, FixedToolWindow = 4 };
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3 };
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 constexpr int mouse_pointer_default = 0;
 constexpr int mouse_pointer_custom = 99;
@@ -69,8 +70,8 @@ struct Properties {
     bool max_button { true };
     bool min_button { true };
     StartUpPosition start_up_position { StartUpPosition::Manual };
-    // A window's: 0 normal, 1 minimized, 2 maximized.
-    int window_state { 0 };
+    // A window's: at its normal size, minimized or maximized.
+    WindowState window_state { WindowState::Normal };
 };
 
 }

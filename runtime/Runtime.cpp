@@ -231,7 +231,7 @@ void Runtime::frame_measured(Form& form, float frame_height)
         form.set_measured_frame_height(frame_height);
 }
 
-void Runtime::window_state_changed(Form& form, int state)
+void Runtime::window_state_changed(Form& form, WindowState state)
 {
     if (form.loaded())
         form.set_window_state(state);

@@ -4,6 +4,7 @@
 #include "FileTable.h"
 #include "FrontEnd.h"
 #include "Input.h"
+#include "Properties.h"
 #include "TimerScheduler.h"
 #include "Types.h"
 
@@ -89,7 +90,7 @@ public:
     void activate(Form&); // the user or the desktop made the window the active one
     void close(Form&); // the close box
     void focus(Control&); // the user moved the focus
-    void window_state_changed(Form&, int state);
+    void window_state_changed(Form&, WindowState state);
     // The desktop has drawn the window's frame this high, in twips.
     void frame_measured(Form&, float frame_height);
 

@@ -37,8 +37,16 @@ std::string HelpText()
 HelpFRM::HelpFRM(rt::Runtime& runtime)
     : HelpFRMDefinition(runtime)
 {
-    Command1.on_click([this](int index) { Command1_Click(static_cast<std::int16_t>(index)); });
-    Timer1.on_timer = [this] { Timer1_Timer(); };
+    rt::bind_procedures(*this, procedures());
+}
+
+rt::Procedures<HelpFRM> const& HelpFRM::procedures()
+{
+    static rt::Procedures<HelpFRM> const table {
+        rt::on_click(&HelpFRM::Command1, &HelpFRM::Command1_Click),
+        rt::on_timer(&HelpFRM::Timer1, &HelpFRM::Timer1_Timer),
+    };
+    return table;
 }
 
 void HelpFRM::Form_Load()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Procedures.h"
 #include "windows/HelpFRMDefinition.h"
 
 #include <cstdint>
@@ -17,4 +18,7 @@ public:
 
     void Command1_Click(std::int16_t Index);
     void Timer1_Timer();
+
+    // Which control's event runs which procedure; the window binds them all as it is built.
+    static rt::Procedures<HelpFRM> const& procedures();
 };

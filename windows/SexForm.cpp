@@ -7,10 +7,18 @@
 SexForm::SexForm(rt::Runtime& runtime)
     : SexFormDefinition(runtime)
 {
-    Command1.on_click = [this] { Command1_Click(); };
-    Command2.on_click = [this] { Command2_Click(); };
-    Command3.on_click = [this] { Command3_Click(); };
-    Timer1.on_timer = [this] { Timer1_Timer(); };
+    rt::bind_procedures(*this, procedures());
+}
+
+rt::Procedures<SexForm> const& SexForm::procedures()
+{
+    static rt::Procedures<SexForm> const table {
+        rt::on_click(&SexForm::Command1, &SexForm::Command1_Click),
+        rt::on_click(&SexForm::Command2, &SexForm::Command2_Click),
+        rt::on_click(&SexForm::Command3, &SexForm::Command3_Click),
+        rt::on_timer(&SexForm::Timer1, &SexForm::Timer1_Timer),
+    };
+    return table;
 }
 
 void SexForm::Form_Load()

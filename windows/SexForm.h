@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Procedures.h"
 #include "windows/SexFormDefinition.h"
 
 // The start dialog, the program's startup window: it asks who is there and
@@ -16,4 +17,7 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Timer1_Timer();
+
+    // Which control's event runs which procedure; the window binds them all as it is built.
+    static rt::Procedures<SexForm> const& procedures();
 };

@@ -8,7 +8,15 @@
 ViewFRM::ViewFRM(rt::Runtime& runtime)
     : ViewFRMDefinition(runtime)
 {
-    Command1.on_click = [this] { Command1_Click(); };
+    rt::bind_procedures(*this, procedures());
+}
+
+rt::Procedures<ViewFRM> const& ViewFRM::procedures()
+{
+    static rt::Procedures<ViewFRM> const table {
+        rt::on_click(&ViewFRM::Command1, &ViewFRM::Command1_Click),
+    };
+    return table;
 }
 
 void ViewFRM::Form_Load()

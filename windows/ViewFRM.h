@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Procedures.h"
 #include "windows/ViewFRMDefinition.h"
 
 // The interpretation window: the meanings of the spread, place by place, as
@@ -13,4 +14,7 @@ public:
     void Form_Deactivate() override;
 
     void Command1_Click();
+
+    // Which control's event runs which procedure; the window binds them all as it is built.
+    static rt::Procedures<ViewFRM> const& procedures();
 };

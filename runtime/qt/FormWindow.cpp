@@ -158,11 +158,11 @@ void FormWindow::show_window()
 
 void FormWindow::apply_window_state()
 {
-    int const wanted = control()->form().window_state();
+    WindowState const wanted = control()->form().window_state();
     Qt::WindowStates state = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (wanted == 1)
+    if (wanted == WindowState::Minimized)
         state |= Qt::WindowMinimized;
-    else if (wanted == 2)
+    else if (wanted == WindowState::Maximized)
         state |= Qt::WindowMaximized;
     if (state != windowState())
         setWindowState(state);
@@ -197,8 +197,12 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
-        Qt::WindowStates const state = windowState();
-        emit state_changed(state.testFlag(Qt::WindowMinimized) ? 1 : state.testFlag(Qt::WindowMaximized) ? 2 : 0);
+        WindowState state = WindowState::Normal;
+        if (windowState().testFlag(Qt::WindowMinimized))
+            state = WindowState::Minimized;
+        else if (windowState().testFlag(Qt::WindowMaximized))
+            state = WindowState::Maximized;
+        emit state_changed(state);
     }
     QMainWindow::changeEvent(event);
 }

@@ -26,8 +26,7 @@ signals:
     void activated();
     // The close box or the window menu: the run time decides.
     void close_requested();
-    // 0 normal, 1 minimized, 2 maximized.
-    void state_changed(int);
+    void state_changed(rt::WindowState);
     // The frame around the client area, menu bar included, is this many
     // twips high as the desktop draws it.
     void frame_measured(float twips);

@@ -103,7 +103,7 @@ void QtFrontEnd::State::connect_window(FormWindow* window)
         if (Form* f = form_of(window))
             runtime().close(*f);
     });
-    QObject::connect(window, &FormWindow::state_changed, window, [this, window](int state) {
+    QObject::connect(window, &FormWindow::state_changed, window, [this, window](WindowState state) {
         if (Form* f = form_of(window))
             runtime().window_state_changed(*f, state);
     });

@@ -46,10 +46,10 @@ TEST_F(MainWindowTest, StripPausesWhileTheWindowIsMinimized)
 {
     start();
     auto& w = main();
-    h->runtime().window_state_changed(w, 1);
+    h->runtime().window_state_changed(w, rt::WindowState::Minimized);
     h->advance(500);
     EXPECT_FLOAT_EQ(w.Label1.left(), 960);
-    h->runtime().window_state_changed(w, 0);
+    h->runtime().window_state_changed(w, rt::WindowState::Normal);
     tick(w.Timer4);
     EXPECT_FLOAT_EQ(w.Label1.left(), 945);
 }

@@ -77,52 +77,87 @@ TEST_F(MainWindowTest, ResetInTheMiddleOfAFlightRestoresTheTable)
     EXPECT_FLOAT_EQ(w.Рубашка(3).left(), 4175);
 }
 
-TEST_F(MainWindowTest, ResetLeavesTheRestAlone)
+// A caller resets the table in the middle of a deal and lets the pile move on:
+// the pile, the banner sequence and the menus carry on as they were, and the
+// rest of the window stays as it was.
+TEST_F(MainWindowTest, ResetLeavesTheDealGoingAsItWas)
 {
     start(1);
     auto& w = main();
+    h->set_time_of_day(1000.0);
+    h->press(w, rt::Key::F3);
+    // Out, back, out again, and back as far as back 10, which is still out.
+    tick(w.Timer1, 3 * 144 + 4 * 10);
+    for (int i = 0; i <= 35; ++i)
+        ASSERT_EQ(w.Рубашка(i).left() == pile_layout::position_of(i).left, i < 10) << i;
+    ASSERT_EQ(w.Label1.picture(), w.Message1(1).picture()) << "the first call, since second 1003";
     run([&] {
-        fields().PileIndex = 12;
-        fields().PileReturning = true;
-        fields().PickIndex = 17;
-        fields().CardLanded = true;
-        fields().DealStopped = true;
-        fields().BannerStart = 4321;
-        fields().BannerRight = true;
-        fields().BannerDown = true;
-        w.GetPush.set_enabled(false);
-        w.StopPush.set_enabled(true);
-        w.Label1.set_picture(w.Message2(1).picture());
-        w.Label1.move(500, 5300, 7020, 450);
+        w.ResetDeal();
+        w.Timer1.set_enabled(true);
     });
-    auto const design = w.Рубашка(0).picture();
-    auto const image3 = w.Image3.picture();
-    auto const menu = w.Mnu.caption();
-    run([&] { w.ResetDeal(); });
-    EXPECT_EQ(fields().PileIndex, 12);
-    EXPECT_TRUE(fields().PileReturning);
-    EXPECT_EQ(fields().PickIndex, 17);
-    EXPECT_TRUE(fields().CardLanded);
-    EXPECT_TRUE(fields().DealStopped);
-    EXPECT_EQ(fields().BannerStart, 4321);
-    EXPECT_TRUE(fields().BannerRight);
-    EXPECT_TRUE(fields().BannerDown);
+    EXPECT_EQ(w.Label1.picture(), w.Message1(1).picture());
     EXPECT_FALSE(w.GetPush.enabled());
     EXPECT_TRUE(w.StopPush.enabled());
-    EXPECT_EQ(w.Label1.picture(), w.Message2(1).picture());
-    EXPECT_FLOAT_EQ(w.Label1.left(), 500);
-    EXPECT_EQ(w.Mnu.caption(), menu);
-    EXPECT_EQ(w.Image3.picture(), image3);
+    EXPECT_EQ(w.Mnu.caption(), "&Гадалка");
+    auto const design = w.Picture4(mdl().ScinIndex).picture();
+    EXPECT_EQ(w.Image3.picture(), design);
     for (int i = 0; i <= 35; ++i)
         EXPECT_EQ(w.Рубашка(i).picture(), design);
     EXPECT_FLOAT_EQ(w.self().height(), 6720);
     EXPECT_EQ(read_settings(), std::string("\0\1", 2)) << "the settings file is not written";
+
+    // The pile is still coming back from back 10 on: each of backs 10 to 35 is
+    // found home in a tick, the last one turns the pile, then back 35 leaves.
+    tick(w.Timer1, 26);
+    for (int i = 0; i <= 35; ++i)
+        EXPECT_FLOAT_EQ(w.Рубашка(i).left(), pile_layout::position_of(i).left) << i;
+    tick(w.Timer1);
+    EXPECT_FLOAT_EQ(w.Рубашка(35).left(), 4755);
+    // The calls keep counting from the deal's first tick.
+    h->advance(static_cast<std::int64_t>((1015.5 - h->runtime().timer()) * 1000));
+    EXPECT_EQ(w.Label1.picture(), w.Message2(1).picture()) << "the second call, since second 1015";
+
+    // A stopped deal stays stopped: the pile ends it with the half pass in progress.
+    h->press(w, rt::Key::F2);
+    run([&] {
+        w.ResetDeal();
+        w.Timer1.set_enabled(true);
+    });
+    for (int guard = 0; guard < 300 && running(w.Timer1); ++guard)
+        tick(w.Timer1);
+    EXPECT_FALSE(running(w.Timer1));
+    EXPECT_EQ(w.Command1.caption(), "Начать\rсдачу");
 }
 
-TEST_F(MainWindowTest, ResetRedrawsThePileBackByBack)
+// What runs between deals runs on through a reset: the pick counter, so that
+// the card that comes depends on the time since the window loaded ...
+TEST_F(MainWindowTest, ResetKeepsThePickCounterCounting)
 {
     start();
-    int const before = h->refreshes();
-    run([&] { main().ResetDeal(); });
-    EXPECT_EQ(h->refreshes() - before, 36);
+    auto& w = main();
+    tick(w.Timer2, 17);
+    run([&] { w.ResetDeal(); });
+    h->press(w, rt::Key::F3); // which resets the table too
+    h->click(w.Command1);
+    int picks = 17;
+    while (w.Расклад(0).tool_tip_text().empty())
+        picks += h->step() == &w.Timer2;
+    EXPECT_EQ(w.Расклад(0).picture(), w.Карта(picks).picture())
+        << "the pack in order, the card picked by the counter's ticks since the load";
+}
+
+// ... and the banner strip's drift.
+TEST_F(MainWindowTest, ResetKeepsTheStripDrifting)
+{
+    start();
+    auto& w = main();
+    // Right since the 62nd tick and down since the 92nd, far from either turn.
+    tick(w.Timer4, 95);
+    float const left = w.Label1.left(), top = w.Label1.top();
+    run([&] { w.ResetDeal(); });
+    EXPECT_FLOAT_EQ(w.Label1.left(), left);
+    EXPECT_FLOAT_EQ(w.Label1.top(), top);
+    tick(w.Timer4);
+    EXPECT_FLOAT_EQ(w.Label1.left(), left + 15);
+    EXPECT_FLOAT_EQ(w.Label1.top(), top + 15);
 }

@@ -162,7 +162,12 @@ struct FirstPaintOnScreen : OnScreen<SexForm> {
         QWidget* view = front_end.window_of(form<ViewFRM>());
         ASSERT_TRUE(QTest::qWaitForWindowActive(view));
         ASSERT_EQ(form<ViewFRM>().Label1.caption(), reading_of(earlier_meanings));
-        QTest::keyClick(view, Qt::Key_Return);
+        back_to_main([&] { QTest::keyClick(view, Qt::Key_Return); });
+    }
+    // Closes a window as its user does, and waits for the main window.
+    void back_to_main(std::function<void()> const& close)
+    {
+        close();
         front_end.update_screen();
         ASSERT_TRUE(QTest::qWaitForWindowActive(front_end.window_of(main())));
     }
@@ -249,9 +254,7 @@ TEST_F(FirstPaintOnScreen, EveryWindowAProcedureShowsFirstPaintsAllThatProcedure
         QTest::keyClick(front_end.window_of(main()), Qt::Key_F1);
         let_window_settle(first);
         expect_first_paint_as_settled(first, front_end.window_of(form<HelpFRM>()));
-        QTest::keyClick(front_end.window_of(form<HelpFRM>()), Qt::Key_Return);
-        front_end.update_screen();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(front_end.window_of(main())));
+        back_to_main([&] { QTest::keyClick(front_end.window_of(form<HelpFRM>()), Qt::Key_Return); });
     }
     {
         SCOPED_TRACE("the about box");
@@ -267,9 +270,7 @@ TEST_F(FirstPaintOnScreen, EveryWindowAProcedureShowsFirstPaintsAllThatProcedure
         about->trigger();
         let_window_settle(first);
         expect_first_paint_as_settled(first, front_end.window_of(form<AboutFRM>()));
-        front_end.runtime().activate(main());
-        front_end.update_screen();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(front_end.window_of(main())));
+        back_to_main([&] { front_end.runtime().activate(main()); });
     }
     read_earlier_deal();
     {
@@ -281,9 +282,7 @@ TEST_F(FirstPaintOnScreen, EveryWindowAProcedureShowsFirstPaintsAllThatProcedure
         QTest::keyClick(front_end.window_of(main()), Qt::Key_F7);
         let_window_settle(first);
         expect_first_paint_as_settled(first, front_end.window_of(form<ViewFRM>()));
-        QTest::keyClick(front_end.window_of(form<ViewFRM>()), Qt::Key_Return);
-        front_end.update_screen();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(front_end.window_of(main())));
+        back_to_main([&] { QTest::keyClick(front_end.window_of(form<ViewFRM>()), Qt::Key_Return); });
     }
     {
         SCOPED_TRACE("the interpretation at the end of a deal");

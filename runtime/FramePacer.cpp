@@ -1,5 +1,7 @@
 #include "FramePacer.h"
 
+#include "Timing.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -13,8 +15,9 @@ FramePacer::FramePacer(Clock real_now, double display_frame_ms)
 
 double FramePacer::display_frame_ms(double refresh_rate_hz)
 {
-    bool const plausible = refresh_rate_hz >= 20.0 && refresh_rate_hz <= 500.0;
-    return 1000.0 / (plausible ? refresh_rate_hz : 60.0);
+    bool const plausible
+        = refresh_rate_hz >= timing::lowest_refresh_rate_hz && refresh_rate_hz <= timing::highest_refresh_rate_hz;
+    return plausible ? 1000.0 / refresh_rate_hz : timing::default_frame_ms;
 }
 
 int FramePacer::serve_ticks(Runtime& runtime)

@@ -26,8 +26,8 @@ public:
 
     FramePacer(Clock real_now, double display_frame_ms);
 
-    // The display's frame for a screen that reports this refresh rate, in Hz;
-    // 60 Hz where the screen does not say or says something implausible.
+    // The display's frame for a screen that reports this refresh rate, in Hz,
+    // where the rate is plausible.
     static double display_frame_ms(double refresh_rate_hz);
 
     std::int64_t real_ms() const { return m_real_now(); }

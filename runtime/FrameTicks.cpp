@@ -16,17 +16,13 @@ void FrameTicks::set_display_frame_ms(double display_frame_ms)
     m_frame_ms = m_display_frame_ms;
 }
 
-// A slot longer than the frame by more than this shows too few frames for
-// the evenness of each to make up for it.
-constexpr double longest_slot_in_frames = 1.25;
-
 double FrameTicks::slot_ms_for_step(std::int64_t step_ms) const
 {
     auto const step = static_cast<double>(step_ms);
     if (step_ms <= 0 || step >= m_display_frame_ms)
         return m_display_frame_ms;
     double const slot = std::ceil(m_display_frame_ms / step) * step;
-    return slot <= m_display_frame_ms * longest_slot_in_frames ? slot : m_display_frame_ms;
+    return slot <= m_display_frame_ms * timing::longest_slot_in_frames ? slot : m_display_frame_ms;
 }
 
 // A frame of 1000/60 ms is not exact in floating point: without the margin,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Timing.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,7 +26,7 @@ class Runtime;
 // none is skipped, and the scheduler's stall rule still sees a stall.
 class FrameTicks {
 public:
-    explicit FrameTicks(double display_frame_ms = 1000.0 / 60.0);
+    explicit FrameTicks(double display_frame_ms = timing::default_frame_ms);
 
     void set_display_frame_ms(double);
     // The slot's length for timers that keep to step_ms (0: no timer runs).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Timing.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,14 +14,12 @@ class Control;
 // in the order of their due times (timers due at the same moment in the order
 // in which they were enabled), never in the order a platform happens to wake.
 //
-// A timer that falls behind by up to max_catch_up_ms catches up, tick by tick.
-// When the event loop has stalled for longer, every due time is shifted by the
+// A timer that falls behind by up to timing::max_catch_up_ms catches up, tick by
+// tick. When the event loop has stalled for longer, every due time is shifted by the
 // same amount, as if the stall had not happened: the overdue ticks then come in
 // the order in which they fell due, without a burst of stale ticks.
 class TimerScheduler {
 public:
-    static constexpr std::int64_t max_catch_up_ms = 50;
-
     void arm(Control& timer, std::int64_t now_ms);
     void disarm(Control& timer);
     bool armed(Control const& timer) const;
@@ -30,7 +30,7 @@ public:
     // and take_due shifts the schedule.
     static std::int64_t tick_time(std::int64_t due_ms, std::int64_t now_ms)
     {
-        return now_ms - due_ms > max_catch_up_ms ? now_ms : due_ms;
+        return now_ms - due_ms > timing::max_catch_up_ms ? now_ms : due_ms;
     }
     // The step that every running timer keeps to: the greatest common divisor
     // of their intervals, or 0 when none runs.

@@ -1,13 +1,8 @@
 #include "ActivationWait.h"
 
+#include "runtime/Timing.h"
+
 namespace rt::qt {
-
-namespace {
-
-    // How long late reports of other windows are taken as stale.
-    constexpr std::int64_t activation_settle_ms = 1000;
-
-}
 
 void ActivationWait::asked(QWidget& window, std::int64_t now_ms)
 {
@@ -19,7 +14,7 @@ bool ActivationWait::stale(QWidget const& reported, std::int64_t now_ms)
 {
     if (!m_awaited)
         return false;
-    if (m_awaited != &reported && m_awaited->isVisible() && now_ms - m_since < activation_settle_ms)
+    if (m_awaited != &reported && m_awaited->isVisible() && now_ms - m_since < timing::activation_settle_ms)
         return true;
     m_awaited.clear();
     return false;

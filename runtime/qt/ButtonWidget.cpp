@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "PictureCache.h"
+#include "Repaint.h"
 #include "runtime/Control.h"
 
 #include <QPainter>
@@ -44,28 +45,15 @@ void ButtonWidget::apply_own(Property property)
     }
 }
 
-void ButtonWidget::set_graphical(bool graphical)
-{
-    if (graphical == m_graphical)
-        return;
-    m_graphical = graphical;
-    update();
-}
+void ButtonWidget::set_graphical(bool graphical) { repaint_on_change(*this, m_graphical, graphical); }
 
-void ButtonWidget::set_back_color(QColor color)
-{
-    if (color == m_back)
-        return;
-    m_back = color;
-    update();
-}
+void ButtonWidget::set_back_color(QColor color) { repaint_on_change(*this, m_back, color); }
 
 void ButtonWidget::set_pictures(QPixmap const& picture, QPixmap const& down, QPixmap const& disabled)
 {
-    m_picture = picture;
-    m_down = down;
-    m_disabled = disabled;
-    update();
+    repaint_on_change(*this, m_picture, picture);
+    repaint_on_change(*this, m_down, down);
+    repaint_on_change(*this, m_disabled, disabled);
 }
 
 QPixmap const& ButtonWidget::current_picture() const

@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "PictureCache.h"
+#include "Repaint.h"
 #include "runtime/Control.h"
 
 #include <QPainter>
@@ -26,30 +27,22 @@ void ImageWidget::apply_own(Property property)
 
 void ImageWidget::set_picture(QPixmap const& picture)
 {
-    if (picture.cacheKey() == m_picture.cacheKey())
+    if (!repaint_on_change(*this, m_picture, picture))
         return;
-    m_picture = picture;
     m_scaled = {};
     update_solid();
-    update();
 }
 
 void ImageWidget::set_stretch(bool stretch)
 {
-    if (stretch == m_stretch)
-        return;
-    m_stretch = stretch;
-    update_solid();
-    update();
+    if (repaint_on_change(*this, m_stretch, stretch))
+        update_solid();
 }
 
 void ImageWidget::set_border(bool border)
 {
-    if (border == m_border)
-        return;
-    m_border = border;
-    update_solid();
-    update();
+    if (repaint_on_change(*this, m_border, border))
+        update_solid();
 }
 
 void ImageWidget::resizeEvent(QResizeEvent* event)

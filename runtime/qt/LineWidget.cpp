@@ -1,6 +1,7 @@
 #include "LineWidget.h"
 
 #include "Conversion.h"
+#include "Repaint.h"
 #include "runtime/Control.h"
 
 #include <QPainter>
@@ -32,28 +33,15 @@ void LineWidget::apply_geometry()
     set_line(from - box.topLeft(), to - box.topLeft());
 }
 
-void LineWidget::set_line(QPoint from, QPoint to)
-{
-    if (from == m_from && to == m_to)
-        return;
-    m_from = from;
-    m_to = to;
-    update();
-}
+void LineWidget::set_line(QPoint from, QPoint to) { repaint_on_change(*this, m_line, QLine(from, to)); }
 
-void LineWidget::set_color(QColor color)
-{
-    if (color == m_color)
-        return;
-    m_color = color;
-    update();
-}
+void LineWidget::set_color(QColor color) { repaint_on_change(*this, m_color, color); }
 
 void LineWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(QPen(m_color, 1));
-    painter.drawLine(m_from, m_to);
+    painter.drawLine(m_line);
 }
 
 }

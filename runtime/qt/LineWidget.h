@@ -3,6 +3,7 @@
 #include "WidgetPeer.h"
 
 #include <QColor>
+#include <QLine>
 #include <QPoint>
 #include <QWidget>
 
@@ -25,8 +26,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPoint m_from;
-    QPoint m_to;
+    QLine m_line;
     QColor m_color { Qt::black };
 };
 

@@ -3,6 +3,7 @@
 #include "Conversion.h"
 
 #include "PictureCache.h"
+#include "Repaint.h"
 #include "Surface.h"
 #include "runtime/Control.h"
 
@@ -36,11 +37,8 @@ void PictureBoxWidget::apply_own(Property property)
 
 void PictureBoxWidget::set_border(bool border)
 {
-    if (border == m_border)
-        return;
-    m_border = border;
-    place_surface();
-    update();
+    if (repaint_on_change(*this, m_border, border))
+        place_surface();
 }
 
 void PictureBoxWidget::place_surface()

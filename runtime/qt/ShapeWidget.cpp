@@ -1,6 +1,7 @@
 #include "ShapeWidget.h"
 
 #include "Conversion.h"
+#include "Repaint.h"
 #include "runtime/Control.h"
 
 #include <QPainter>
@@ -24,22 +25,12 @@ void ShapeWidget::apply_own(Property property)
         set_border(to_qcolor(control()->properties().border_color), control()->properties().border_width);
 }
 
-void ShapeWidget::set_shape(ShapeKind shape)
-{
-    if (shape == m_shape)
-        return;
-    m_shape = shape;
-    update();
-}
+void ShapeWidget::set_shape(ShapeKind shape) { repaint_on_change(*this, m_shape, shape); }
 
 void ShapeWidget::set_border(QColor color, int width_pixels)
 {
-    width_pixels = std::max(1, width_pixels);
-    if (color == m_color && width_pixels == m_width)
-        return;
-    m_color = color;
-    m_width = width_pixels;
-    update();
+    repaint_on_change(*this, m_color, color);
+    repaint_on_change(*this, m_width, std::max(1, width_pixels));
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*)

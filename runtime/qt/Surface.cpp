@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include "Conversion.h"
+#include "Repaint.h"
 
 #include <QPainter>
 
@@ -14,11 +15,8 @@ Surface::Surface(QWidget* parent)
 
 void Surface::set_picture(QPixmap const& picture)
 {
-    if (picture.cacheKey() == m_picture.cacheKey())
-        return;
-    m_picture = picture;
-    update_covered();
-    update();
+    if (repaint_on_change(*this, m_picture, picture))
+        update_covered();
 }
 
 void Surface::resizeEvent(QResizeEvent* event)

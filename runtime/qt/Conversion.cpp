@@ -123,11 +123,12 @@ std::optional<KeyStroke> key_stroke_of(QKeyEvent const& event)
     return std::nullopt;
 }
 
-int qt_key_of(Key key)
+QString item_text(std::string const& caption, Key shortcut)
 {
-    if (key >= Key::F1 && key <= Key::F12)
-        return Qt::Key_F1 + (static_cast<int>(key) - static_cast<int>(Key::F1));
-    return 0;
+    QString text = to_qstring(caption);
+    if (shortcut >= Key::F1 && shortcut <= Key::F12)
+        text += QStringLiteral("\tF%1").arg(static_cast<int>(shortcut) - static_cast<int>(Key::F1) + 1);
+    return text;
 }
 
 void draw_edge(QPainter& painter, QRect bounds, QColor outer_top_left, QColor outer_bottom_right, QColor inner_top_left,

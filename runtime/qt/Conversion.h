@@ -48,6 +48,8 @@ void fill_frame(QPainter&, QRect bounds, int width, QColor);
 
 // Keys the run time knows; nothing for the others (Shift alone, arrows ...).
 std::optional<KeyStroke> key_stroke_of(QKeyEvent const&);
-int qt_key_of(Key);
+// A menu item's text: its caption, and its function key shown beside it as Qt
+// menus show any key. The key itself reaches the run time as keys do.
+QString item_text(std::string const& caption, Key shortcut);
 
 }

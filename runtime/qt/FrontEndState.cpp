@@ -170,26 +170,9 @@ bool QtFrontEnd::State::key_pressed(QWidget* widget, QKeyEvent* event)
     return used;
 }
 
-namespace {
-
-    bool is_function_key(QKeyEvent const& event) { return event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35; }
-
-}
-
 bool QtFrontEnd::State::eventFilter(QObject* object, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // The run time owns the function keys: taken here, they come as key
-        // presses to the run time and never trigger a menu's shortcut, which
-        // is there to be shown beside its item. So a key with a modifier is
-        // never mistaken for the plain key, and an open menu takes none.
-        if (is_function_key(*static_cast<QKeyEvent*>(event)) && object->isWidgetType()
-            && (form_of(static_cast<QWidget*>(object)->window()) || qobject_cast<QMenu*>(object))) {
-            event->accept();
-            return true;
-        }
-        break;
     case QEvent::ToolTip:
         // Qt shows the tip of the first widget, from the one under the mouse
         // up to its window, that has one.

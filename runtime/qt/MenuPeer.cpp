@@ -31,7 +31,7 @@ void MenuPeer::apply(Property property)
             // A caption of a lone "-" draws a separator line, without the dash.
             bool const separator = c->caption() == "-";
             m_entry->setSeparator(separator);
-            m_entry->setText(separator ? QString() : to_qstring(c->caption()));
+            m_entry->setText(separator ? QString() : item_text(c->caption(), c->properties().shortcut));
         } else {
             m_entry->setText(to_qstring(c->caption()));
         }

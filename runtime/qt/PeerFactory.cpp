@@ -64,8 +64,6 @@ namespace {
             return nullptr;
         auto* action = new QAction(parent_menu);
         parent_menu->addAction(action);
-        if (int const key = qt_key_of(control.properties().shortcut))
-            action->setShortcut(QKeySequence(key));
         auto* peer = new MenuPeer(control, action, nullptr);
         forward(action, &QAction::triggered, peer, runtime, &Runtime::click_menu);
         return peer;

@@ -159,6 +159,8 @@ TEST_F(MainWindowOnScreen, OpensAtTheTopLeftWithItsClientArea)
     EXPECT_EQ(button->text().remove('&'), QString::fromUtf8("Начать\nсдачу"));
 }
 
+// A function key shows beside its item; it reaches the run time as a key, not
+// as a shortcut of the toolkit's.
 TEST_F(MainWindowOnScreen, MenusShowTheirItemsAndShortcutKeys)
 {
     auto const bar = window()->menuBar()->actions();
@@ -168,23 +170,24 @@ TEST_F(MainWindowOnScreen, MenusShowTheirItemsAndShortcutKeys)
 
     auto const deal = menu(0);
     ASSERT_EQ(deal.size(), 7);
-    EXPECT_EQ(deal[0]->text(), QString::fromUtf8("&Начать сдачу"));
-    EXPECT_EQ(deal[0]->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(deal[0]->text(), QString::fromUtf8("&Начать сдачу\tF3"));
     EXPECT_TRUE(deal[0]->isEnabled());
-    EXPECT_EQ(deal[1]->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(deal[1]->text(), QString::fromUtf8("&Прекратить сдачу\tF2"));
     EXPECT_FALSE(deal[1]->isEnabled());
-    EXPECT_EQ(deal[2]->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(deal[2]->text(), QString::fromUtf8("&Интерпретация...\tF7"));
     EXPECT_FALSE(deal[2]->isEnabled());
     EXPECT_TRUE(deal[3]->isSeparator());
-    EXPECT_EQ(deal[4]->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(deal[4]->text(), QString::fromUtf8("&Сменить рубашку\tF8"));
     EXPECT_TRUE(deal[5]->isSeparator());
     EXPECT_EQ(deal[6]->text(), QString::fromUtf8("В&ыход"));
 
     auto const help = menu(1);
     ASSERT_EQ(help.size(), 3);
-    EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(help[0]->text(), QString::fromUtf8("&Что делать?\tF1"));
     EXPECT_TRUE(help[1]->isSeparator());
     EXPECT_EQ(help[2]->text(), QString::fromUtf8("&О программе..."));
+    for (QAction* item : deal + help)
+        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
 }
 
 TEST_F(MainWindowOnScreen, F8ChangesTheBacksAndTheCloseBoxStoresIt)

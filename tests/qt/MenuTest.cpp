@@ -26,11 +26,10 @@ TEST_F(Menus, CarryTheirItemsInOrderWithShortcutKeysAndSeparators)
     EXPECT_EQ(bar()[1]->text(), QString::fromUtf8("&Справка"));
     QList<QAction*> const game = bar()[0]->menu()->actions();
     ASSERT_EQ(game.size(), 3);
-    EXPECT_EQ(game[0]->text(), QString::fromUtf8("&Новый расклад"));
-    EXPECT_EQ(game[0]->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(game[0]->text(), QString::fromUtf8("&Новый расклад\tF2"));
     EXPECT_TRUE(game[1]->isSeparator());
-    EXPECT_EQ(game[2]->shortcut(), QKeySequence(Qt::Key_F8));
-    EXPECT_EQ(item(1, 0)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(game[2]->text(), QString::fromUtf8("&Рубашка\tF8"));
+    EXPECT_EQ(item(1, 0)->text(), QString::fromUtf8("&Содержание\tF1"));
 
     set([&] {
         table().Backs.set_enabled(false);
@@ -40,7 +39,7 @@ TEST_F(Menus, CarryTheirItemsInOrderWithShortcutKeysAndSeparators)
     });
     EXPECT_FALSE(game[2]->isEnabled());
     EXPECT_FALSE(bar()[1]->isEnabled());
-    EXPECT_EQ(game[0]->text(), QString::fromUtf8("&Сдать заново"));
+    EXPECT_EQ(game[0]->text(), QString::fromUtf8("&Сдать заново\tF2"));
     EXPECT_FALSE(item(1, 0)->isVisible());
     set([&] { table().Backs.set_enabled(true); });
     EXPECT_TRUE(game[2]->isEnabled());

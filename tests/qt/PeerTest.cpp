@@ -129,7 +129,7 @@ TEST_F(Peers, WindowAndMenuChangesWaitForTheFrameWithEveryOther)
     let_frame_show();
     EXPECT_EQ(caption->text(), QString::fromUtf8("Гадалка"));
     EXPECT_FALSE(entry->isEnabled());
-    EXPECT_EQ(entry->text(), QString::fromUtf8("&Сдать"));
+    EXPECT_EQ(entry->text(), QString::fromUtf8("&Сдать\tF2"));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Расклад"));
     EXPECT_TRUE(widget(form->Box)->hasFocus());
 }

@@ -12,13 +12,39 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 namespace rt::qt {
+
+namespace {
+
+    // The atom of _NET_FRAME_EXTENTS, in which a window manager writes how wide
+    // the frame it draws around a window is; none when the windows are not on X.
+    std::uint32_t frame_extents_atom()
+    {
+        auto const* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return XCB_NONE;
+        char const name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        std::uint32_t const atom = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return atom;
+    }
+
+}
 
 FormWindow::FormWindow(Control& self, PictureCache& pictures)
     : Peer(self)
     , m_surface(new Surface(this))
     , m_pictures(pictures)
+    , m_frame_extents(frame_extents_atom())
 {
     setCentralWidget(m_surface);
     // The window follows the client area's fixed size (plus the menu bar).
@@ -99,21 +125,38 @@ void FormWindow::apply(Property property)
 void FormWindow::apply_geometry()
 {
     fit_client_area();
-    // Left and Top are the outer frame's, as move() takes them.
-    move(to_pixels(control()->left()), to_pixels(control()->top()));
+    // Left and Top are the outer frame's.
+    QPoint const outer(to_pixels(control()->left()), to_pixels(control()->top()));
+    if (!isVisible()) {
+        move(outer);
+        return;
+    }
+    // On screen the client area goes inside the frame as the window manager
+    // last told it: move() would go by the frame Qt last saw when the window
+    // moved or resized, which a frame drawn later does not change.
+    QMargins const frame = frame_margins();
+    setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
+}
+
+QMargins FormWindow::frame_margins() const
+{
+    QWindow const* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 // The outer height is the run time's; the client area gets what the frame
-// leaves of it. The frame is known once the desktop has drawn it (a window
-// manager says how wide its decoration is only after it has framed the
-// window), so it is measured whenever the window is shown or moved.
+// leaves of it. A window manager says how wide its decoration is only once it
+// has framed the window, and may say it again later: the frame is measured
+// when the window is shown, moved or activated, and whenever the window
+// manager tells it.
 void FormWindow::measure_frame()
 {
     if (!control() || !isVisible())
         return;
-    int const decoration = frameGeometry().height() - geometry().height();
-    // While the window manager reframes the window, its frame can read as
-    // smaller than the window: no measure, the next event brings one.
+    QMargins const margins = frame_margins();
+    int const decoration = margins.top() + margins.bottom();
+    // Read from the window tree while the window manager reframes the window,
+    // the frame can come out negative: no measure, the next event brings one.
     if (decoration < 0)
         return;
     int const frame = decoration + (menuWidget() ? menuWidget()->height() : 0);
@@ -176,6 +219,20 @@ void FormWindow::fit_client_area()
         return;
     m_surface->setFixedSize(size);
     layout()->activate();
+}
+
+// A window manager that frames a window where it already is tells nothing but
+// its frame: the window neither moves nor resizes. Qt takes the new extents
+// in after this event, so they are measured once it has.
+bool FormWindow::nativeEvent(QByteArray const& type, void* message, qintptr* result)
+{
+    if (m_frame_extents != XCB_NONE && type == "xcb_generic_event_t") {
+        auto const* event = static_cast<xcb_generic_event_t const*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && static_cast<xcb_property_notify_event_t const*>(message)->atom == m_frame_extents)
+            QMetaObject::invokeMethod(this, &FormWindow::measure_frame, Qt::QueuedConnection);
+    }
+    return QMainWindow::nativeEvent(type, message, result);
 }
 
 bool FormWindow::event(QEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+
 namespace rt::qt {
 
 class PictureCache;
@@ -33,6 +35,7 @@ signals:
 
 protected:
     bool event(QEvent*) override;
+    bool nativeEvent(QByteArray const& type, void* message, qintptr* result) override;
     void closeEvent(QCloseEvent*) override;
     void changeEvent(QEvent*) override;
     void moveEvent(QMoveEvent*) override;
@@ -46,11 +49,16 @@ private:
     // The client area at the size the run time gives it.
     void fit_client_area();
     void measure_frame();
+    // The frame as the window manager last told it.
+    QMargins frame_margins() const;
 
     Surface* m_surface;
     PictureCache& m_pictures;
     bool m_shown_before { false };
     int m_frame_pixels { -1 };
+    // The X property in which a window manager tells how wide its frame is;
+    // none off X.
+    std::uint32_t m_frame_extents { 0 };
 };
 
 }

@@ -8,12 +8,23 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+// A rectangle as gtest shows it: its size at its place.
+static void PrintTo(QRect const& r, std::ostream* out)
+{
+    *out << r.width() << "x" << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
 
 namespace {
 
@@ -23,6 +34,74 @@ struct MainWindowOnScreen : OnScreen<MirvaneFRM> {
     QMainWindow* window() { return static_cast<QMainWindow*>(front_end.window_of(main())); }
     QList<QAction*> menu(int index) { return window()->menuBar()->actions().at(index)->menu()->actions(); }
     QRect place_of(rt::Control& control) { return front_end.widget_of(control)->geometry(); }
+};
+
+// The main window on a display where a window manager frames it, read from
+// the X server itself: what the user sees, whatever Qt last heard of it.
+struct UnderAWindowManager : MainWindowOnScreen {
+    struct OnX {
+        // The window's own area on the screen, the menu bar included.
+        QRect client;
+        // The frame the window manager says it draws around it.
+        QMargins frame;
+        QRect outer() const { return client.marginsAdded(frame); }
+    };
+
+    template<class T>
+    static std::unique_ptr<T, decltype(&std::free)> reply(T* raw)
+    {
+        return { raw, &std::free };
+    }
+
+    OnX on_x()
+    {
+        xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        auto const id = static_cast<xcb_window_t>(window()->winId());
+        xcb_window_t const root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+        OnX result;
+        auto const size = reply(xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr));
+        auto const place
+            = reply(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, root, 0, 0), nullptr));
+        if (size && place)
+            result.client = QRect(place->dst_x, place->dst_y, size->width, size->height);
+        char const name[] = "_NET_FRAME_EXTENTS";
+        auto const atom = reply(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, sizeof name - 1, name), nullptr));
+        auto const extents = reply(xcb_get_property_reply(
+            x, xcb_get_property(x, 0, id, atom ? atom->atom : XCB_NONE, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        if (extents && xcb_get_property_value_length(extents.get()) == 16) {
+            // Left, right, top, bottom.
+            auto const* e = static_cast<std::uint32_t const*>(xcb_get_property_value(extents.get()));
+            result.frame = QMargins(
+                static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+        }
+        return result;
+    }
+
+    // Once the window manager has framed the window: the outer frame at the
+    // top-left corner, 6720 twips high; the client area inside it, as wide as
+    // ever, with what the frame leaves of the height.
+    void expect_fitted_to_its_frame()
+    {
+        // A loaded machine may take its time to frame the window.
+        int const patience_ms = 15000;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return on_x().frame.top() > 0; }, patience_ms))
+            << "the window manager never framed the window";
+        // Then the window fits itself to the frame it got.
+        bool const fitted = QTest::qWaitFor(
+            [&] {
+                QRect const outer = on_x().outer();
+                return outer.topLeft() == QPoint(0, 0) && outer.height() == 448;
+            },
+            patience_ms);
+        OnX const shown = on_x();
+        EXPECT_TRUE(fitted);
+        QMargins const& frame = shown.frame;
+        EXPECT_EQ(shown.outer(), QRect(0, 0, frame.left() + 634 + frame.right(), 448));
+        EXPECT_EQ(shown.client, QRect(frame.left(), frame.top(), 634, 448 - frame.top() - frame.bottom()));
+        QWidget const* client = window()->centralWidget();
+        EXPECT_EQ(client->size(), QSize(634, shown.client.height() - window()->menuBar()->height()));
+        EXPECT_EQ(main().client_height(), 15.0f * static_cast<float>(client->height()));
+    }
 };
 
 // What the screen showed at each frame painted while a key's procedure ran,
@@ -238,23 +317,32 @@ TEST_F(MainWindowOnScreen, TheDealButtonShowsTheStandardPointer)
 // outer frame is 6720 twips high whatever the decoration, at the top-left
 // corner, and the client area keeps its width and gets the rest of the height.
 // Run by under_window_manager.sh, which starts a virtual display and openbox.
-TEST_F(MainWindowOnScreen, UnderAWindowManagerTheOuterFrameIs6720TwipsHigh)
+TEST_F(UnderAWindowManager, TheOuterFrameIs6720TwipsHighAtTheTopLeft)
 {
     if (qEnvironmentVariableIsEmpty("ZELIVORNATA_WINDOW_MANAGER"))
         GTEST_SKIP() << "needs a window manager: run through under_window_manager.sh";
-    // A loaded machine may take its time to frame the window.
-    int const patience_ms = 15000;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window()->frameGeometry().height() > window()->geometry().height(); }, patience_ms))
-        << "the window manager never framed the window";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->frameGeometry().height() == 448; }, patience_ms))
-        << window()->frameGeometry().height();
-    EXPECT_EQ(window()->frameGeometry().topLeft(), QPoint(0, 0));
-    QWidget const* client = window()->centralWidget();
-    EXPECT_EQ(client->width(), 634);
-    int const frame = window()->frameGeometry().height() - window()->geometry().height();
-    EXPECT_EQ(client->height(), 448 - frame - window()->menuBar()->height());
-    EXPECT_EQ(main().client_height(), 15.0f * static_cast<float>(client->height()));
+    expect_fitted_to_its_frame();
+}
+
+// A window manager that frames the window only after the program has placed
+// it, as a busy one does, tells nothing but its frame: the window neither
+// moves nor resizes. The window fits itself to that frame all the same.
+// Run by under_window_manager.sh --late, which starts a virtual display alone.
+TEST_F(UnderAWindowManager, AFrameDrawnAfterThePlacingIsFittedToo)
+{
+    QString const manager = qEnvironmentVariable("ZELIVORNATA_LATE_WINDOW_MANAGER");
+    if (manager.isEmpty())
+        GTEST_SKIP() << "needs a window manager to start: run through under_window_manager.sh --late";
+    OnX const unframed = on_x();
+    ASSERT_EQ(unframed.frame, QMargins()) << "a window manager runs already";
+    ASSERT_EQ(unframed.client, QRect(0, 0, 634, 448)) << "placed, 6720 twips high, with no frame";
+
+    QProcess window_manager;
+    window_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    window_manager.setStandardOutputFile(QProcess::nullDevice());
+    window_manager.start(manager, {});
+    ASSERT_TRUE(window_manager.waitForStarted()) << manager.toStdString();
+    expect_fitted_to_its_frame();
 }
 
 // Each back is hidden, repainted and shown again before the next is touched.

@@ -1,42 +1,56 @@
 #!/bin/sh
 # Runs a test program's window-manager tests on a virtual display with openbox,
 # a window manager that frames its windows as a desktop does.
-# Usage: under_window_manager.sh TEST_PROGRAM GTEST_FILTER
+# Usage: under_window_manager.sh [--late] TEST_PROGRAM GTEST_FILTER
+# With --late the display has no window manager when the tests start: they
+# start openbox themselves, once their window is placed.
 set -u
+late=""
+[ "$1" = "--late" ] && { late=1; shift; }
+TEST_PROGRAM="$1"
+FILTER="$2"
 for tool in Xvfb openbox xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 supp="$(dirname "$0")/../support/lsan.supp"
-
-# One run on a display and window manager of its own.
-run() {
-    display=$(( 200 + ($$ + $1) % 700 ))
-    Xvfb ":$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-    DISPLAY=":$display" openbox >/dev/null 2>&1 &
-    wm=$!
-    # The window manager is ready once it has announced itself on the root window.
-    for _ in $(seq 200); do
-        DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.05
-    done
-    # Under the sanitizers: what the desktop's libraries keep until the end is theirs.
-    # A session bus of its own: without one, Qt on X has the D-Bus library
-    # start a bus and note it in the user's ~/.dbus.
-    LSAN_OPTIONS="suppressions=$supp:print_suppressions=0" \
-        DISPLAY=":$display" QT_QPA_PLATFORM=xcb ZELIVORNATA_WINDOW_MANAGER=1 \
-        dbus-run-session -- "$TEST_PROGRAM" --gtest_filter="$FILTER"
-    status=$?
-    kill "$wm" "$xvfb" 2>/dev/null
-    wait "$wm" "$xvfb" 2>/dev/null
-    return $status
+root=$(mktemp -d)
+xvfb=""
+wm=""
+cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$root"
 }
+trap cleanup EXIT
 
-TEST_PROGRAM="$1"
-FILTER="$2"
-# A window manager started on a busy machine now and then never frames the
-# first window it meets; a second display and window manager settle that.
-run 0 && exit 0
-echo "again, on a new display and window manager"
-run 1
+# A display of its own, whose server writes its number once it is ready; a
+# number some other server holds already makes Xvfb give up: another then.
+for attempt in 0 1 2 3 4 5 6 7 8 9; do
+    number=$((200 + ($$ + attempt * 977) % 9000))
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$root/display" 2>/dev/null &
+    xvfb=$!
+    while [ ! -s "$root/display" ] && kill -0 "$xvfb" 2>/dev/null; do sleep 0.05; done
+    [ -s "$root/display" ] && break
+    wait "$xvfb"
+    xvfb=""
+done
+[ -n "$xvfb" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb
+# Under the sanitizers: what the desktop's libraries keep until the end is theirs.
+export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
+# Each run has a session bus of its own: without one, Qt on X has the D-Bus
+# library start a bus and note it in the user's ~/.dbus.
+
+if [ -n "$late" ]; then
+    ZELIVORNATA_LATE_WINDOW_MANAGER=openbox dbus-run-session -- "$TEST_PROGRAM" --gtest_filter="$FILTER"
+    exit $?
+fi
+openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager is ready once it has announced itself on the root window.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+done
+ZELIVORNATA_WINDOW_MANAGER=1 dbus-run-session -- "$TEST_PROGRAM" --gtest_filter="$FILTER"

@@ -12,12 +12,11 @@ Control::Control(Form& owner, std::string_view name, ControlDefinition const& de
     , m_kind(definition.kind)
     , m_container(definition.parent)
     , m_properties(definition.properties)
+    , m_stacking_rank(m_kind == Kind::Form ? 0 : owner.register_control({}, *this))
 {
-    if (m_kind != Kind::Form)
-        owner.register_control(*this);
 }
 
-void Control::changed(Property property) { m_form.control_changed(*this, property); }
+void Control::changed(Property property) { m_form.control_changed({}, *this, property); }
 
 void Control::set_left(float value) { assign(&Properties::left, value, Property::Geometry); }
 
@@ -28,7 +27,7 @@ void Control::set_width(float value) { assign(&Properties::width, value, Propert
 void Control::set_height(float value)
 {
     if (m_kind == Kind::Form)
-        m_form.m_outer_height_set = true;
+        m_form.outer_height_set({});
     assign(&Properties::height, value, Property::Geometry);
 }
 
@@ -36,7 +35,7 @@ void Control::move(float left, float top, float width, float height)
 {
     auto& p = m_properties;
     if (m_kind == Kind::Form)
-        m_form.m_outer_height_set = true;
+        m_form.outer_height_set({});
     if (p.left == left && p.top == top && p.width == width && p.height == height)
         return;
     p.left = left, p.top = top, p.width = width, p.height = height;
@@ -138,7 +137,7 @@ bool Control::can_take_focus() const { return is_windowed(m_kind) && effectively
 
 void Control::z_order(int position)
 {
-    m_stacking_rank = position == 0 ? m_form.next_front_rank() : m_form.next_back_rank();
+    m_stacking_rank = position == 0 ? m_form.next_front_rank({}) : m_form.next_back_rank({});
     if (m_form.loaded())
         m_form.runtime().stacking_changed(*this);
 }
@@ -150,5 +149,31 @@ void Control::refresh()
 }
 
 void Control::set_focus() { m_form.runtime().set_focus(*this); }
+
+void Control::set_window_shown(Badge<Runtime>, bool visible)
+{
+    assign(&Properties::visible, visible, Property::Visible);
+}
+
+void Control::set_window_state(Badge<Form>, WindowState state)
+{
+    assign(&Properties::window_state, state, Property::WindowState);
+}
+
+void Control::set_outer_size(Badge<Form>, float width, float height)
+{
+    if (m_properties.width == width && m_properties.height == height)
+        return;
+    m_properties.width = width;
+    m_properties.height = height;
+    changed(Property::Geometry);
+}
+
+void Control::frame_changed(Badge<Form>, std::optional<float> outer_height)
+{
+    if (outer_height)
+        m_properties.height = *outer_height;
+    changed(Property::Geometry);
+}
 
 }

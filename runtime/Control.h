@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Badge.h"
 #include "ControlDefinition.h"
-#include "ControlPeer.h"
 #include "Picture.h"
 #include "Properties.h"
 #include "Types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 namespace rt {
 
 class Form;
+class Runtime;
 
 // One control of a loaded window (or the window's own properties, for kind
 // Form). It holds every property as the program reads and writes it; a setter
@@ -84,12 +86,18 @@ public:
     std::function<void()> on_click;
     std::function<void()> on_timer;
 
-    // What shows this control in the front end, if anything does.
-    ControlPeer* peer { nullptr };
+    // A window's own Visible, as the run time shows or hides the window.
+    void set_window_shown(Badge<Runtime>, bool);
+    // A window's state, as its user or the desktop changes it.
+    void set_window_state(Badge<Form>, WindowState);
+    // A window's outer size, from its client area and its frame.
+    void set_outer_size(Badge<Form>, float width, float height);
+    // A window's frame has changed: its client area gets what the frame
+    // leaves of the outer height, which changes too when given.
+    void frame_changed(Badge<Form>, std::optional<float> outer_height);
 
 private:
-    friend class Form;
-    friend class Runtime;
+    // The one change notice: the front end hears of every change through it.
     void changed(Property);
 
     // Compares, stores and reports the change of one property.
@@ -117,8 +125,7 @@ private:
     Kind m_kind;
     Control* m_container;
     Properties m_properties;
-    long m_stacking_rank { 0 };
-    bool m_ticking { false };
+    long m_stacking_rank;
 };
 
 }

@@ -37,24 +37,24 @@ Form::Form(Runtime& runtime, std::string_view name, ControlDefinition const& def
 
 // The definition gives the client area; the outer size follows from the frame,
 // which is known once every control, the menus among them, exists.
-void Form::finish_definition()
+void Form::finish_definition(Badge<Runtime>)
 {
-    Properties& p = m_self.m_properties;
+    Properties const& p = m_self.properties();
     if (p.client_width <= 0 || p.client_height <= 0)
         return;
-    p.width = p.client_width + 2 * frame_of(p.border_style, has_menu_bar()).side;
-    p.height = p.client_height + frame_height();
+    m_self.set_outer_size(
+        {}, p.client_width + 2 * frame_of(p.border_style, has_menu_bar()).side, p.client_height + frame_height());
 }
 
 Form::~Form() = default;
 
-void Form::register_control(Control& control)
+long Form::register_control(Badge<Control>, Control& control)
 {
-    control.m_stacking_rank = next_front_rank();
     m_controls.push_back(&control);
+    return ++m_front_rank;
 }
 
-void Form::control_changed(Control& control, Property property)
+void Form::control_changed(Badge<Control>, Control& control, Property property)
 {
     if (m_loaded)
         m_runtime.front_end().property_changed(control, property);
@@ -84,19 +84,21 @@ float Form::client_height() const { return m_self.height() - frame_height(); }
 
 // Until the program sets the outer height, the definition's client height
 // holds and the outer height follows the frame; once it has, the outer height
-// holds and the client area gets the rest.
+// holds and the client area gets the rest. Either way the window is shown
+// anew.
 void Form::set_measured_frame_height(float twips)
 {
+    if (m_measured_frame_height == twips)
+        return;
     m_measured_frame_height = twips;
-    Properties& p = m_self.m_properties;
+    Properties const& p = m_self.properties();
+    std::optional<float> outer_height;
     if (!m_outer_height_set && p.client_height > 0)
-        p.height = p.client_height + twips;
+        outer_height = p.client_height + twips;
+    m_self.frame_changed({}, outer_height);
 }
 
-void Form::set_window_state(WindowState state)
-{
-    m_self.assign(&Properties::window_state, state, Property::WindowState);
-}
+void Form::set_window_state(WindowState state) { m_self.set_window_state({}, state); }
 
 void Form::show() { m_runtime.show(*this); }
 

@@ -79,16 +79,22 @@ protected:
     std::string app_path() const;
     std::string path_beside_program(std::string_view name) const;
 
-private:
-    friend class Control;
-    friend class ControlArray;
-    friend class Runtime;
-    void register_control(Control&);
-    void finish_definition();
-    void control_changed(Control&, Property);
-    long next_front_rank() { return ++m_front_rank; }
-    long next_back_rank() { return --m_back_rank; }
+public:
+    // What the run time does to the window as it loads, unloads, focuses it.
+    void finish_definition(Badge<Runtime>);
+    void set_loaded(Badge<Runtime>, bool loaded) { m_loaded = loaded; }
+    void set_focused(Badge<Runtime>, Control& control) { m_focused = &control; }
 
+    // What a control of the window tells it: that it exists (its stacking
+    // rank comes back), that it changed, where it goes in the stacking order,
+    // and that the program has set the window's outer height.
+    long register_control(Badge<Control>, Control&);
+    void control_changed(Badge<Control>, Control&, Property);
+    long next_front_rank(Badge<Control>) { return ++m_front_rank; }
+    long next_back_rank(Badge<Control>) { return --m_back_rank; }
+    void outer_height_set(Badge<Control>) { m_outer_height_set = true; }
+
+private:
     Runtime& m_runtime;
     std::vector<Control*> m_controls;
     Control m_self;

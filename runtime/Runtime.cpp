@@ -43,8 +43,8 @@ void Runtime::load(std::type_index type, std::unique_ptr<Form> owned)
     if (m_title.empty())
         m_title = form.self().caption();
     m_forms.emplace_back(type, std::move(owned));
-    form.finish_definition();
-    form.m_loaded = true;
+    form.finish_definition({});
+    form.set_loaded({}, true);
     m_front_end.form_created(form);
     form.Form_Load();
     // Timers enabled in the definition tick from the end of the load on: not
@@ -62,15 +62,15 @@ void Runtime::show(Form& form)
 {
     if (!form.loaded())
         return;
-    form.m_self.assign(&Properties::visible, true, Property::Visible);
+    form.self().set_window_shown({}, true);
     activate_form(form);
 }
 
 void Runtime::hide(Form& form)
 {
-    if (!form.loaded() || !form.m_self.m_properties.visible)
+    if (!form.loaded() || !form.visible())
         return;
-    form.m_self.assign(&Properties::visible, false, Property::Visible);
+    form.self().set_window_shown({}, false);
     if (m_active == &form)
         activate_previous(form);
 }
@@ -87,7 +87,7 @@ void Runtime::unload(Form& form)
         if (c->kind() == Kind::Timer)
             m_timers.disarm(*c);
     }
-    form.m_loaded = false;
+    form.set_loaded({}, false);
     std::erase(m_activation_history, &form);
     bool const was_active = m_active == &form;
     m_front_end.form_destroyed(form);
@@ -222,13 +222,21 @@ void Runtime::close(Form& form)
 void Runtime::focus(Control& control)
 {
     if (control.form().loaded() && control.can_take_focus())
-        control.form().m_focused = &control;
+        control.form().set_focused({}, control);
 }
 
 void Runtime::frame_measured(Form& form, float frame_height)
 {
     if (form.loaded())
         form.set_measured_frame_height(frame_height);
+}
+
+void Runtime::window_placed(Form& form, float left, float top)
+{
+    if (!form.loaded())
+        return;
+    form.self().set_left(left);
+    form.self().set_top(top);
 }
 
 void Runtime::window_state_changed(Form& form, WindowState state)
@@ -244,12 +252,12 @@ Control const* Runtime::run_one_due_timer()
     Control* timer = m_timers.take_due(m_front_end.now_ms());
     // A timer whose procedure is still running (it opened a message box, and
     // ticks go on meanwhile) does not enter it again: that tick is dropped.
-    if (timer && !timer->m_ticking) {
-        dispatch([timer] {
-            timer->m_ticking = true;
+    if (timer && !std::ranges::count(m_ticking, timer)) {
+        dispatch([this, timer] {
+            m_ticking.push_back(timer);
             if (timer->on_timer)
                 timer->on_timer();
-            timer->m_ticking = false;
+            std::erase(m_ticking, timer);
         });
     }
     return timer;
@@ -275,7 +283,7 @@ void Runtime::set_focus(Control& control, FocusReason reason)
 {
     if (!control.can_take_focus())
         throw RuntimeError(error::invalid_procedure_call, "Invalid procedure call or argument");
-    control.form().m_focused = &control;
+    control.form().set_focused({}, control);
     m_front_end.focus_changed(control.form(), reason);
 }
 

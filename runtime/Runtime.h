@@ -93,6 +93,8 @@ public:
     void window_state_changed(Form&, WindowState state);
     // The desktop has drawn the window's frame this high, in twips.
     void frame_measured(Form&, float frame_height);
+    // The desktop has placed the window (centred it): its outer top-left.
+    void window_placed(Form&, float left, float top);
 
     void run_due_timers();
     // Delivers the one earliest tick due by now; the timer it ticked, or
@@ -126,6 +128,8 @@ private:
     std::vector<std::unique_ptr<Form>> m_unloaded;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_modules;
     std::vector<Form*> m_activation_history;
+    // The timers whose procedure runs (a message box may hold one open).
+    std::vector<Control const*> m_ticking;
     Form* m_active { nullptr };
     TimerScheduler m_timers;
     FileTable m_files;

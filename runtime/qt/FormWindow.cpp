@@ -163,12 +163,9 @@ void FormWindow::measure_frame()
     if (frame == m_frame_pixels)
         return;
     m_frame_pixels = frame;
+    // The run time gives the client area what the frame leaves of the outer
+    // height, and the window is fitted anew at the next frame.
     emit frame_measured(static_cast<float>(frame) * twips_per_pixel);
-    // A window placed by the program keeps its outer frame where it was put.
-    if (control()->properties().start_up_position == StartUpPosition::Manual)
-        apply_geometry();
-    else
-        fit_client_area();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event)
@@ -193,7 +190,12 @@ void FormWindow::show_window()
             QScreen const* on = screen() ? screen() : QGuiApplication::primaryScreen();
             QRect const area = on->availableGeometry();
             QSize const size = frameGeometry().size();
-            move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+            QPoint const outer(
+                area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+            move(outer);
+            // Left and Top say where the window is from now on.
+            emit placed(
+                static_cast<float>(outer.x()) * twips_per_pixel, static_cast<float>(outer.y()) * twips_per_pixel);
         }
     }
     show();

@@ -32,6 +32,8 @@ signals:
     // The frame around the client area, menu bar included, is this many
     // twips high as the desktop draws it.
     void frame_measured(float twips);
+    // The desktop has placed the window: its outer frame's top-left, in twips.
+    void placed(float left, float top);
 
 protected:
     bool event(QEvent*) override;

@@ -4,7 +4,6 @@
 #include "Conversion.h"
 #include "PeerFactory.h"
 #include "ShownToolTip.h"
-#include "WidgetPeer.h"
 #include "runtime/Form.h"
 
 #include <QHelpEvent>
@@ -39,10 +38,10 @@ static Form* form_of(QObject* window)
     return self ? &self->form() : nullptr;
 }
 
-QtFrontEnd::State::State(QtFrontEnd& front_end, int& argc, char** argv)
-    : owner(front_end)
-    , app_argv { argc > 0 ? argv[0] : nullptr, nullptr }
-    , owned_app(QApplication::instance() ? nullptr : make_application(app_argc, app_argv))
+QtFrontEnd::State::State(Runtime& runtime, int& argc, char** argv)
+    : m_runtime(runtime)
+    , m_app_argv { argc > 0 ? argv[0] : nullptr, nullptr }
+    , m_owned_app(QApplication::instance() ? nullptr : make_application(m_app_argc, m_app_argv))
 {
     // The run time decides when the program ends, not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -61,37 +60,49 @@ QtFrontEnd::State::State(QtFrontEnd& front_end, int& argc, char** argv)
 QtFrontEnd::State::~State()
 {
     qApp->removeEventFilter(this);
-    presenter.stop();
+    m_presenter.stop();
     // The windows unloaded last are waiting for deletion.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto& [form, window] : forms)
+    for (auto& [form, window] : m_forms)
         delete window;
-    forms.clear();
-    pictures.clear();
+    m_forms.clear();
+    m_pictures.clear();
+}
+
+int QtFrontEnd::State::exec()
+{
+    if (m_runtime.ended() || m_forms.empty())
+        return 0;
+    m_in_exec = true;
+    int const code = QApplication::exec();
+    m_in_exec = false;
+    return code;
 }
 
 FormWindow* QtFrontEnd::State::window_of(Form const& form) const
 {
-    auto it = forms.find(&form);
-    return it == forms.end() ? nullptr : it->second;
+    auto it = m_forms.find(&form);
+    return it == m_forms.end() ? nullptr : it->second;
 }
 
 // The widgets are made here, and shown by the Presenter from the frame that
 // first applies the window.
 void QtFrontEnd::State::create(Form& form)
 {
-    auto* window = new FormWindow(form.self(), pictures);
-    forms[&form] = window;
-    form.self().peer = window;
+    auto* window = new FormWindow(form.self(), m_pictures);
+    m_forms[&form] = window;
+    m_peers.add(form.self(), *window);
     connect_window(window);
     for (Control* control : form.controls()) {
-        Peer* peer = create_peer(*control, *window, pictures, runtime());
-        control->peer = peer;
+        Peer* peer = create_peer(*control, *window, m_peers, m_pictures, m_runtime);
+        if (!peer)
+            continue;
+        m_peers.add(*control, *peer);
         // Connected after the menu's click: the program updates its items there.
-        if (QMenu* items = peer ? peer->menu() : nullptr)
-            QObject::connect(items, &QMenu::aboutToShow, &presenter, [this] { presenter.menu_opening(); });
+        if (QMenu* items = peer->menu())
+            QObject::connect(items, &QMenu::aboutToShow, &m_presenter, [this] { m_presenter.menu_opening(); });
     }
-    presenter.window_created(form);
+    m_presenter.window_created(form);
 }
 
 // Every connection looks the form up again: once the window has unloaded (its
@@ -101,45 +112,48 @@ void QtFrontEnd::State::connect_window(FormWindow* window)
     QObject::connect(window, &FormWindow::activated, window, [this, window] { window_activated(window); });
     QObject::connect(window, &FormWindow::close_requested, window, [this, window] {
         if (Form* f = form_of(window))
-            runtime().close(*f);
+            m_runtime.close(*f);
     });
     QObject::connect(window, &FormWindow::state_changed, window, [this, window](WindowState state) {
         if (Form* f = form_of(window))
-            runtime().window_state_changed(*f, state);
+            m_runtime.window_state_changed(*f, state);
     });
     QObject::connect(window, &FormWindow::frame_measured, window, [this, window](float twips) {
         if (Form* f = form_of(window))
-            runtime().frame_measured(*f, twips);
+            m_runtime.frame_measured(*f, twips);
+    });
+    QObject::connect(window, &FormWindow::placed, window, [this, window](float left, float top) {
+        if (Form* f = form_of(window))
+            m_runtime.window_placed(*f, left, top);
     });
     QObject::connect(new ClickTracker(window->content()), &ClickTracker::clicked, window, [this, window] {
         if (Form* f = form_of(window))
-            runtime().click_form(*f);
+            m_runtime.click_form(*f);
     });
 }
 
 void QtFrontEnd::State::destroy(Form& form)
 {
-    auto it = forms.find(&form);
-    if (it == forms.end())
+    auto it = m_forms.find(&form);
+    if (it == m_forms.end())
         return;
     FormWindow* window = it->second;
-    forms.erase(it);
+    m_forms.erase(it);
     for (Control* control : form.controls()) {
-        if (Peer* peer = peer_of(*control))
+        if (Peer* peer = m_peers.of(*control))
             peer->detach();
-        control->peer = nullptr;
     }
     window->detach();
-    form.self().peer = nullptr;
-    if (tearing_down) {
+    m_peers.remove(form);
+    if (m_tearing_down) {
         delete window;
         return;
     }
     // It leaves the screen with the frame that shows what unloaded it.
-    presenter.window_destroyed(form, *window);
+    m_presenter.window_destroyed(form, *window);
     // With its last window gone, the program has nothing left to do.
     QTimer::singleShot(0, this, [this] {
-        if (in_exec && forms.empty() && !runtime().ended())
+        if (m_in_exec && m_forms.empty() && !m_runtime.ended())
             QCoreApplication::exit(0);
     });
 }
@@ -147,9 +161,9 @@ void QtFrontEnd::State::destroy(Form& form)
 void QtFrontEnd::State::window_activated(FormWindow* window)
 {
     Form* form = form_of(window);
-    if (!form || activation.stale(*window, presenter.real_ms()))
+    if (!form || m_activation.stale(*window, m_presenter.real_ms()))
         return;
-    runtime().activate(*form);
+    m_runtime.activate(*form);
 }
 
 bool QtFrontEnd::State::key_pressed(QWidget* widget, QKeyEvent* event)
@@ -164,7 +178,7 @@ bool QtFrontEnd::State::key_pressed(QWidget* widget, QKeyEvent* event)
     std::optional<KeyStroke> const stroke = key_stroke_of(*event);
     // A key the run time has no use for anywhere is still not the display
     // window's when the program has made another one active.
-    bool const used = stroke ? runtime().key_press(*form, *stroke) : &runtime().key_window(*form) != form;
+    bool const used = stroke ? m_runtime.key_press(*form, *stroke) : &m_runtime.key_window(*form) != form;
     if (used)
         event->accept();
     return used;
@@ -186,15 +200,13 @@ bool QtFrontEnd::State::eventFilter(QObject* object, QEvent* event)
         // must not finish what a press would have begun there (a button's
         // click on Space).
         if (Form* form = object->isWidgetType() ? form_of(static_cast<QWidget*>(object)->window()) : nullptr)
-            return &runtime().key_window(*form) != form;
+            return &m_runtime.key_window(*form) != form;
         break;
     case QEvent::FocusIn:
         // The user moved the focus (a click, or the desktop's choice when the
         // window was activated): the run time's idea of it follows.
-        if (auto* peer = object->isWidgetType() ? dynamic_cast<WidgetPeer*>(static_cast<QWidget*>(object)) : nullptr) {
-            if (Control* control = peer->control())
-                runtime().focus(*control);
-        }
+        if (Control* control = object->isWidgetType() ? m_peers.control_of(*static_cast<QWidget*>(object)) : nullptr)
+            m_runtime.focus(*control);
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "LabelWidget.h"
 #include "LineWidget.h"
 #include "MenuPeer.h"
+#include "PeerTable.h"
 #include "PictureBoxWidget.h"
 #include "ShapeWidget.h"
 #include "Surface.h"
@@ -71,9 +72,10 @@ namespace {
 
 }
 
-Peer* create_peer(Control& control, FormWindow& window, PictureCache& pictures, Runtime& runtime)
+Peer* create_peer(
+    Control& control, FormWindow& window, PeerTable const& peers, PictureCache& pictures, Runtime& runtime)
 {
-    auto const* container = control.container() ? static_cast<Peer const*>(control.container()->peer) : nullptr;
+    Peer const* container = control.container() ? peers.of(*control.container()) : nullptr;
     QWidget* parent = container && container->content() ? container->content() : window.content();
     QMenu* parent_menu = container ? container->menu() : nullptr;
 

@@ -3,6 +3,7 @@
 #include "ActivationWait.h"
 #include "Covering.h"
 #include "Peer.h"
+#include "PeerTable.h"
 #include "runtime/Control.h"
 #include "runtime/Form.h"
 #include "runtime/Runtime.h"
@@ -52,8 +53,9 @@ namespace {
 
 }
 
-Presenter::Presenter(Runtime& runtime, ActivationWait& activation)
+Presenter::Presenter(Runtime& runtime, PeerTable const& peers, ActivationWait& activation)
     : m_runtime(runtime)
+    , m_peers(peers)
     , m_activation(activation)
     , m_pacer([this] { return m_clock.elapsed(); }, FramePacer::display_frame_ms(screen_refresh_rate()))
 {
@@ -66,63 +68,57 @@ Presenter::Presenter(Runtime& runtime, ActivationWait& activation)
     connect(&m_frame_timer, &QTimer::timeout, this, [this] { show_now(); });
 }
 
-bool Presenter::waiting() const
-{
-    return !m_changed.empty() || !m_restacked.empty() || !m_focus_moves.empty() || m_activation_asked
-        || !m_closing.empty();
-}
-
 void Presenter::window_created(Form& form)
 {
     // Every control's every property, and the whole stacking order: the
     // restack takes the controls from the front to the back.
     bool const first = !waiting();
     for (Control* control : form.controls()) {
-        if (!control->peer)
+        Peer* peer = m_peers.of(*control);
+        if (!peer)
             continue;
-        if (control->peer->mark_all())
-            m_changed.push_back(control);
+        if (peer->mark_all())
+            m_waiting.changed.push_back(peer);
         if (shows_on_a_window(*control))
-            add_once(m_restacked, control);
+            add_once(m_waiting.restacked, control);
     }
-    if (form.self().peer && form.self().peer->mark_all())
-        m_changed.push_back(&form.self());
+    if (Peer* window = m_peers.of(form.self()); window && window->mark_all())
+        m_waiting.changed.push_back(window);
     if (first)
         schedule_frame();
 }
 
 void Presenter::window_destroyed(Form const& form, QWidget& window)
 {
-    auto const of_form = [&](Control const* control) { return &control->form() == &form; };
-    std::erase_if(m_changed, of_form);
-    std::erase_if(m_restacked, of_form);
-    std::erase_if(m_focus_moves, [&](FocusMove const& move) { return move.form == &form; });
+    std::erase_if(m_waiting.changed, [](Peer const* peer) { return !peer->control(); });
+    std::erase_if(m_waiting.restacked, [&](Control const* control) { return &control->form() == &form; });
+    std::erase_if(m_waiting.focus_moves, [&](FocusMove const& move) { return move.form == &form; });
     bool const first = !waiting();
-    m_closing.emplace_back(&window);
+    m_waiting.closing.emplace_back(&window);
     if (first)
         schedule_frame();
 }
 
 void Presenter::changed(Control& control, Property property)
 {
-    ControlPeer* peer = control.peer;
+    Peer* peer = m_peers.of(control);
     if (!peer)
         return;
     // The first change of a frame decides when it shows; a tick that changes
     // more is followed by the end of its wake-up anyway.
     bool const first = !waiting();
     if (peer->mark(property))
-        m_changed.push_back(&control);
+        m_waiting.changed.push_back(peer);
     if (first)
         schedule_frame();
 }
 
 void Presenter::restacked(Control& control)
 {
-    if (!peer_widget(control))
+    if (!m_peers.widget_of(control))
         return;
     bool const first = !waiting();
-    add_once(m_restacked, &control);
+    add_once(m_waiting.restacked, &control);
     if (first)
         schedule_frame();
 }
@@ -130,8 +126,8 @@ void Presenter::restacked(Control& control)
 void Presenter::focus_moved(Form& form, FocusReason reason)
 {
     bool const first = !waiting();
-    std::erase_if(m_focus_moves, [&](FocusMove const& move) { return move.form == &form; });
-    m_focus_moves.push_back({ &form, reason });
+    std::erase_if(m_waiting.focus_moves, [&](FocusMove const& move) { return move.form == &form; });
+    m_waiting.focus_moves.push_back({ &form, reason });
     if (first)
         schedule_frame();
 }
@@ -140,7 +136,7 @@ void Presenter::activated(Form&)
 {
     // Only the window active when the changes are applied counts.
     bool const first = !waiting();
-    m_activation_asked = true;
+    m_waiting.activation = true;
     if (first)
         schedule_frame();
 }
@@ -149,7 +145,7 @@ void Presenter::refresh(Control& control)
 {
     // A window not shown has nothing to show yet (the main window resets its
     // table while it loads): its changes wait for the frame that shows it.
-    QWidget* widget = peer_widget(control);
+    QWidget* widget = m_peers.widget_of(control);
     if (!widget || !control.form().visible())
         return;
     std::vector<QWidget*> windows = apply_waiting();
@@ -184,32 +180,36 @@ void Presenter::show_now() { paint(apply_waiting()); }
 std::vector<QWidget*> Presenter::apply_waiting()
 {
     m_frame_timer.stop();
-    // Applying marks nothing again (a peer only reads its control), but take
-    // the lists first all the same. A control in them has a peer: a window's
-    // controls leave the lists before their peers go.
-    std::vector<Control*> const changed = std::exchange(m_changed, {});
     std::vector<QWidget*> windows;
-    apply_changes(changed, windows);
-    apply_windows(changed, windows);
-    apply_focus();
-    apply_activation();
-    close_windows();
+    // No procedure runs while the widgets take the changes in, but the
+    // desktop answers some at once (a window shown tells its frame, which
+    // sizes its client area anew): that answer comes in the same frame.
+    for (int round = 0; round < 3 && waiting(); ++round) {
+        Waiting const taken = std::exchange(m_waiting, {});
+        apply_changes(taken, windows);
+        apply_windows(taken.changed, windows);
+        apply_focus(taken.focus_moves);
+        if (taken.activation)
+            apply_activation();
+        close_windows(taken.closing);
+    }
     return windows;
 }
 
-void Presenter::apply_changes(std::vector<Control*> const& changed, std::vector<QWidget*>& windows)
+void Presenter::apply_changes(Waiting const& taken, std::vector<QWidget*>& windows)
 {
     std::vector<QWidget*> parents;
-    for (Control* control : changed) {
-        if (control->kind() == Kind::Form)
+    for (Peer* peer : taken.changed) {
+        Control const& control = *peer->control();
+        if (control.kind() == Kind::Form)
             continue;
-        control->peer->apply_pending();
-        if (!shows_on_a_window(*control))
-            add_once(windows, peer_widget(control->form().self())); // a menu: its window's menu bar
-        else if (QWidget const* widget = peer_widget(*control))
+        peer->apply_pending();
+        if (!shows_on_a_window(control))
+            add_once(windows, m_peers.widget_of(control.form().self())); // a menu: its window's menu bar
+        else if (QWidget const* widget = peer->widget())
             add_once(parents, widget->parentWidget());
     }
-    apply_restacks(parents);
+    apply_restacks(taken.restacked, parents);
     for (QWidget* parent : parents) {
         mark_covered_children(*parent);
         add_once(windows, parent->window());
@@ -220,9 +220,8 @@ void Presenter::apply_changes(std::vector<Control*> const& changed, std::vector<
 // moved goes right under its nearest upper neighbour in the run time's order,
 // taken from the front to the back: whatever lies above it is in order by
 // then, and the others kept their order among themselves.
-void Presenter::apply_restacks(std::vector<QWidget*>& parents)
+void Presenter::apply_restacks(std::vector<Control*> const& restacked, std::vector<QWidget*>& parents)
 {
-    std::vector<Control*> const restacked = std::exchange(m_restacked, {});
     std::vector<std::pair<Form*, Control const*>> containers;
     for (Control* control : restacked) {
         std::pair<Form*, Control const*> const container { &control->form(), control->container() };
@@ -232,7 +231,7 @@ void Presenter::apply_restacks(std::vector<QWidget*>& parents)
         std::vector<Control*> const order = container.first->stacking(container.second);
         QWidget* above = nullptr;
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            QWidget* widget = peer_widget(**it);
+            QWidget* widget = m_peers.widget_of(**it);
             if (!widget)
                 continue;
             if (std::ranges::count(restacked, *it)) {
@@ -247,30 +246,31 @@ void Presenter::apply_restacks(std::vector<QWidget*>& parents)
 // A window shown without a focused control gives the focus to its first
 // control in tab order when it is activated, unless the program moves it
 // elsewhere meanwhile; set before the toolkit would choose by its own chain.
-void Presenter::apply_windows(std::vector<Control*> const& changed, std::vector<QWidget*>& windows)
+void Presenter::apply_windows(std::vector<Peer*> const& changed, std::vector<QWidget*>& windows)
 {
-    for (Control* self : changed) {
-        QWidget* window = self->kind() == Kind::Form ? peer_widget(*self) : nullptr;
+    for (Peer* peer : changed) {
+        Control const& self = *peer->control();
+        QWidget* window = self.kind() == Kind::Form ? peer->widget() : nullptr;
         if (!window)
             continue;
         bool const hidden = !window->isVisible();
-        self->peer->apply_pending();
+        peer->apply_pending();
         if (!window->isVisible())
             continue;
         add_once(windows, window);
         if (hidden && !window->focusWidget()) {
-            std::vector<Control*> const order = self->form().tab_order();
-            if (QWidget* first = order.empty() ? nullptr : peer_widget(*order.front()))
+            std::vector<Control*> const order = self.form().tab_order();
+            if (QWidget* first = order.empty() ? nullptr : m_peers.widget_of(*order.front()))
                 first->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
 }
 
-void Presenter::apply_focus()
+void Presenter::apply_focus(std::vector<FocusMove> const& moves)
 {
-    for (FocusMove const& move : std::exchange(m_focus_moves, {})) {
+    for (FocusMove const& move : moves) {
         Control* focused = move.form->focused();
-        QWidget* widget = focused ? peer_widget(*focused) : nullptr;
+        QWidget* widget = focused ? m_peers.widget_of(*focused) : nullptr;
         if (!widget)
             continue;
         // Qt marks a focus moved by Tab only while it handles the key itself;
@@ -283,10 +283,8 @@ void Presenter::apply_focus()
 
 void Presenter::apply_activation()
 {
-    if (!std::exchange(m_activation_asked, false))
-        return;
     Form* active = m_runtime.active_form();
-    QWidget* window = active ? peer_widget(active->self()) : nullptr;
+    QWidget* window = active ? m_peers.widget_of(active->self()) : nullptr;
     if (!window || !window->isVisible())
         return;
     // The offscreen platform (tests) has no stacking of windows, and says so.
@@ -298,9 +296,9 @@ void Presenter::apply_activation()
     window->activateWindow();
 }
 
-void Presenter::close_windows()
+void Presenter::close_windows(std::vector<QPointer<QWidget>> const& closing)
 {
-    for (QPointer<QWidget> const& window : std::exchange(m_closing, {})) {
+    for (QPointer<QWidget> const& window : closing) {
         if (!window)
             continue;
         window->hide();
@@ -322,8 +320,14 @@ void Presenter::paint(std::vector<QWidget*> const& windows)
         if (frame_shown)
             frame_shown(*window);
     }
-    if (painted)
-        m_pacer.frame_shown();
+    if (!painted)
+        return;
+    m_pacer.frame_shown();
+    // What was asked while this frame was applied waits for the next slot.
+    if (waiting()) {
+        m_frame_timer.stop();
+        schedule_frame();
+    }
 }
 
 void Presenter::serve_ticks()
@@ -390,11 +394,7 @@ void Presenter::stop()
     m_tick_timer.stop();
     m_armed_due.reset();
     m_frame_timer.stop();
-    m_changed.clear();
-    m_restacked.clear();
-    m_focus_moves.clear();
-    m_activation_asked = false;
-    for (QPointer<QWidget> const& window : std::exchange(m_closing, {}))
+    for (QPointer<QWidget> const& window : std::exchange(m_waiting, {}).closing)
         delete window.data();
 }
 

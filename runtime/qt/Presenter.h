@@ -24,6 +24,8 @@ class Runtime;
 namespace rt::qt {
 
 class ActivationWait;
+class Peer;
+class PeerTable;
 
 // The one road from the program to the screen: the only code that applies
 // the program's changes to the widgets, or paints. It is also the one owner of
@@ -47,7 +49,7 @@ class ActivationWait;
 class Presenter : public QObject {
     Q_OBJECT
 public:
-    Presenter(Runtime&, ActivationWait&);
+    Presenter(Runtime&, PeerTable const&, ActivationWait&);
 
     // The run time's clock: the running tick's due time, else the real time.
     std::int64_t now_ms() const { return m_pacer.now_ms(); }
@@ -57,8 +59,8 @@ public:
     // A window has been made: its widgets show its controls from the frame
     // that first applies it.
     void window_created(Form&);
-    // A window has unloaded: its changes are dropped, and its top-level widget
-    // (no longer its form's) goes from the screen at the next frame.
+    // A window has unloaded, its peers detached: its changes are dropped, and
+    // its top-level widget goes from the screen at the next frame.
     void window_destroyed(Form const&, QWidget& window);
     void changed(Control&, Property);
     void restacked(Control&);
@@ -92,8 +94,25 @@ private:
         Form* form;
         FocusReason reason;
     };
+    // What waits to reach the widgets.
+    struct Waiting {
+        // Peers with changes marked, in the order of their first change.
+        std::vector<Peer*> changed;
+        std::vector<Control*> restacked;
+        std::vector<FocusMove> focus_moves;
+        // The program has activated a window; the one active when the
+        // changes are applied counts.
+        bool activation { false };
+        // Top-level widgets of unloaded windows.
+        std::vector<QPointer<QWidget>> closing;
 
-    bool waiting() const;
+        bool empty() const
+        {
+            return changed.empty() && restacked.empty() && focus_moves.empty() && !activation && closing.empty();
+        }
+    };
+
+    bool waiting() const { return !m_waiting.empty(); }
     void serve_ticks();
     void arm_tick_timer();
     // At the end of a wake-up: shows the frame unless this slot has shown.
@@ -103,26 +122,23 @@ private:
     void show_now();
     // Applies what waits; the windows that changed.
     std::vector<QWidget*> apply_waiting();
-    void apply_changes(std::vector<Control*> const& changed, std::vector<QWidget*>& windows);
-    void apply_restacks(std::vector<QWidget*>& parents);
-    void apply_windows(std::vector<Control*> const& changed, std::vector<QWidget*>& windows);
-    void apply_focus();
+    void apply_changes(Waiting const&, std::vector<QWidget*>& windows);
+    void apply_restacks(std::vector<Control*> const& restacked, std::vector<QWidget*>& parents);
+    void apply_windows(std::vector<Peer*> const& changed, std::vector<QWidget*>& windows);
+    void apply_focus(std::vector<FocusMove> const&);
     void apply_activation();
-    void close_windows();
+    static void close_windows(std::vector<QPointer<QWidget>> const&);
     void paint(std::vector<QWidget*> const& windows);
 
     Runtime& m_runtime;
+    PeerTable const& m_peers;
     ActivationWait& m_activation;
     QElapsedTimer m_clock;
     FramePacer m_pacer;
     QTimer m_tick_timer;
     std::optional<std::int64_t> m_armed_due;
     QTimer m_frame_timer;
-    std::vector<Control*> m_changed;
-    std::vector<Control*> m_restacked;
-    std::vector<FocusMove> m_focus_moves;
-    bool m_activation_asked { false };
-    std::vector<QPointer<QWidget>> m_closing;
+    Waiting m_waiting;
 };
 
 }

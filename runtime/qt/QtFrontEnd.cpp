@@ -12,58 +12,50 @@ namespace rt {
 using namespace qt;
 
 QtFrontEnd::QtFrontEnd(int& argc, char** argv)
-    : m_state(std::make_unique<State>(*this, argc, argv))
+    : m_state(std::make_unique<State>(m_runtime, argc, argv))
 {
     // Qt would hand the folder over as text, and a name that is not text in
     // the locale's encoding would come back empty.
     m_runtime.set_app_path(program_folder());
 }
 
-QtFrontEnd::~QtFrontEnd() { m_state->tearing_down = true; }
+QtFrontEnd::~QtFrontEnd() { m_state->tear_down(); }
 
-int QtFrontEnd::exec()
-{
-    if (m_runtime.ended() || m_state->forms.empty())
-        return 0;
-    m_state->in_exec = true;
-    int const code = QApplication::exec();
-    m_state->in_exec = false;
-    return code;
-}
+int QtFrontEnd::exec() { return m_state->exec(); }
 
-QWidget* QtFrontEnd::widget_of(Control& control) const { return peer_widget(control); }
+QWidget* QtFrontEnd::widget_of(Control& control) const { return m_state->widget_of(control); }
 
 QWidget* QtFrontEnd::window_of(Form& form) const { return m_state->window_of(form); }
 
-void QtFrontEnd::update_screen() { m_state->presenter.update_screen(); }
+void QtFrontEnd::update_screen() { m_state->presenter().update_screen(); }
 
 void QtFrontEnd::set_frame_observer(std::function<void(QWidget&)> observer)
 {
-    m_state->presenter.frame_shown = std::move(observer);
+    m_state->presenter().frame_shown = std::move(observer);
 }
 
 void QtFrontEnd::form_created(Form& form) { m_state->create(form); }
 
 void QtFrontEnd::form_destroyed(Form& form) { m_state->destroy(form); }
 
-void QtFrontEnd::form_activated(Form& form) { m_state->presenter.activated(form); }
+void QtFrontEnd::form_activated(Form& form) { m_state->presenter().activated(form); }
 
 void QtFrontEnd::property_changed(Control& control, Property property)
 {
-    m_state->presenter.changed(control, property);
+    m_state->presenter().changed(control, property);
 }
 
-void QtFrontEnd::stacking_changed(Control& control) { m_state->presenter.restacked(control); }
+void QtFrontEnd::stacking_changed(Control& control) { m_state->presenter().restacked(control); }
 
-void QtFrontEnd::focus_changed(Form& form, FocusReason reason) { m_state->presenter.focus_moved(form, reason); }
+void QtFrontEnd::focus_changed(Form& form, FocusReason reason) { m_state->presenter().focus_moved(form, reason); }
 
-void QtFrontEnd::refresh(Control& control) { m_state->presenter.refresh(control); }
+void QtFrontEnd::refresh(Control& control) { m_state->presenter().refresh(control); }
 
 void QtFrontEnd::beep() { QApplication::beep(); }
 
 void QtFrontEnd::message_box(std::string const& text, int flags, std::string const& title)
 {
-    m_state->presenter.run_modal([&] {
+    m_state->presenter().run_modal([&] {
         // Over the active window, as the screen shows it by now.
         Form* active = m_runtime.active_form();
         FormWindow* window = active ? m_state->window_of(*active) : nullptr;
@@ -71,15 +63,15 @@ void QtFrontEnd::message_box(std::string const& text, int flags, std::string con
     });
 }
 
-std::int64_t QtFrontEnd::now_ms() { return m_state->presenter.now_ms(); }
+std::int64_t QtFrontEnd::now_ms() { return m_state->presenter().now_ms(); }
 
-double QtFrontEnd::seconds_since_midnight() { return m_state->time_of_day.seconds_since_midnight(); }
+double QtFrontEnd::seconds_since_midnight() { return m_state->seconds_since_midnight(); }
 
-void QtFrontEnd::timers_changed() { m_state->presenter.timers_changed(); }
+void QtFrontEnd::timers_changed() { m_state->presenter().timers_changed(); }
 
 void QtFrontEnd::quit()
 {
-    m_state->presenter.end_program();
+    m_state->presenter().end_program();
     // exit() ends every loop that runs, the outermost included.
     QCoreApplication::exit(0);
 }

@@ -2,10 +2,12 @@
 #include "OnScreen.h"
 #include "main_window/DealCaptions.h"
 #include "main_window/MirvaneFRM.h"
+#include "windows/AboutFRM.h"
 #include "windows/HelpFRM.h"
 #include "windows/SexForm.h"
 #include "windows/ViewFRM.h"
 
+#include <QAction>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -176,4 +178,36 @@ TEST_F(TypedAheadOnScreen, F3RightAfterF7GoesToTheInterpretationAndStartsNoDeal)
     QTest::qWait(100);
     EXPECT_EQ(main().Command1.caption(), deal_captions::interpret) << "no deal started";
     EXPECT_EQ(MirvaneFRMTestAccess(main()).DrawnCount, 9);
+}
+
+// Every control that shows has what shows it, in its own window: the front end
+// makes a widget or a menu entry for each as the window loads.
+TEST_F(StartDialogOnScreen, EveryControlOfEveryWindowIsShownByItsOwnWidget)
+{
+    auto& runtime = front_end.runtime();
+    runtime.dispatch([&] {
+        runtime.form<MirvaneFRM>();
+        runtime.form<ViewFRM>();
+        runtime.form<AboutFRM>();
+    });
+    for (rt::Form* form : runtime.forms()) {
+        SCOPED_TRACE(form->name());
+        QWidget* window = front_end.window_of(*form);
+        ASSERT_NE(window, nullptr);
+        int items = 0;
+        for (rt::Control* control : form->controls()) {
+            QWidget* widget = front_end.widget_of(*control);
+            if (control->kind() == rt::Kind::MenuItem || control->kind() == rt::Kind::Timer) {
+                EXPECT_EQ(widget, nullptr) << control->name();
+                items += control->kind() == rt::Kind::MenuItem;
+                continue;
+            }
+            ASSERT_NE(widget, nullptr) << control->name();
+            EXPECT_EQ(widget->window(), control->kind() == rt::Kind::Menu ? widget : window) << control->name();
+        }
+        int entries = 0;
+        for (QAction* action : window->findChildren<QAction*>())
+            entries += !action->menu();
+        EXPECT_EQ(entries, items) << "one entry a menu item";
+    }
 }

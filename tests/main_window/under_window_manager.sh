@@ -24,19 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own, whose server writes its number once it is ready; a
-# number some other server holds already makes Xvfb give up: another then.
-for attempt in 0 1 2 3 4 5 6 7 8 9; do
-    number=$((200 + ($$ + attempt * 977) % 9000))
-    Xvfb ":$number" -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$root/display" 2>/dev/null &
-    xvfb=$!
-    while [ ! -s "$root/display" ] && kill -0 "$xvfb" 2>/dev/null; do sleep 0.05; done
-    [ -s "$root/display" ] && break
-    wait "$xvfb"
-    xvfb=""
-done
-[ -n "$xvfb" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/../support/virtual_display.sh"
+start_display "$root" 200 1280x900x24
+export QT_QPA_PLATFORM=xcb
 # Under the sanitizers: what the desktop's libraries keep until the end is theirs.
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
 # Each run has a session bus of its own: without one, Qt on X has the D-Bus

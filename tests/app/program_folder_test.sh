@@ -44,6 +44,7 @@ root_file_before=$(stat -c '%i %s %Y' /mirvane.ini 2>/dev/null)
 fail=0
 failed() {
     echo "FAILED: $1"
+    [ -s "$root/err.first" ] && sed 's/^/    stderr of the first run: /' "$root/err.first"
     [ -s "$root/err" ] && sed 's/^/    stderr: /' "$root/err"
     fail=1
 }
@@ -73,6 +74,7 @@ check_folder() { # what, folder
     # woman); the man's design becomes 1.
     choose_next_design "$folder/zelivornata"
     first="$status $(settings_of "$folder")"
+    cp "$root/err" "$root/err.first"
     # Read on the second: 1, and F8 makes it 2.
     choose_next_design "$folder/zelivornata"
     second="$status $(settings_of "$folder")"
@@ -102,6 +104,7 @@ check_folder "a folder of ${#folder} bytes" "$folder"
 # error, which Return closes, and no file anywhere. Started from its own
 # folder, as a longer path cannot be started at all.
 long_folder 4084
+rm -f "$root/err.first"
 mkdir -p "$folder"
 (cd "$folder" && cp "$program" zelivornata)
 play ./zelivornata "$folder" next Tab space next Return

@@ -15,6 +15,9 @@
 //      pass, the pile is not the whole stair, or the bare table shows where
 //      the stair has a back; told apart by where the half pass ends, far
 //      right or at home.
+//   7. deal after deal, the ninth draw: from the interpretation window's
+//      first look on, a frame that is not its final look, or a label that
+//      shows the deal before's reading.
 // Keys typed ahead, two steps sent in one burst (the program started afresh
 // for each try):
 //   4. F7 then F3 with nine cards dealt and the interpretation closed again,
@@ -52,6 +55,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,6 +105,8 @@ constexpr Rect place0_area { 40, 136, 71, 96 };
 // Place 0's marker, within place0_area.
 constexpr Rect marker_in_place { 11, 12, 49, 73 };
 constexpr Rect button_area { 128, 24, 89, 81 };
+// The interpretation window's label, the reading, within the window.
+constexpr Rect reading_in_window { 16, 40, 329, 185 };
 
 struct Image {
     int width { 0 }, height { 0 };
@@ -183,6 +189,23 @@ public:
             });
         });
         return found;
+    }
+
+    // Where the top-level window that holds `window` lies on the screen: a
+    // window manager's frame, or the window itself, its border included.
+    Rect outer_rect(xcb_window_t window)
+    {
+        for (;;) {
+            auto tree = owned(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, window), nullptr));
+            if (!tree || tree->parent == m_root || tree->parent == XCB_NONE)
+                break;
+            window = tree->parent;
+        }
+        auto geometry = owned(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr));
+        if (!geometry)
+            throw std::runtime_error("a window went away");
+        int const border = 2 * geometry->border_width;
+        return { geometry->x, geometry->y, geometry->width + border, geometry->height + border };
     }
 
     void tap(std::uint32_t keysym)
@@ -321,6 +344,15 @@ struct Watch {
     double lasted(std::size_t i) const { return (i + 1 < frames.size() ? frames[i + 1].ms : end_ms) - frames[i].ms; }
 };
 
+Image crop(Image const& image, Rect r)
+{
+    Image part { r.width, r.height, {} };
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x)
+            part.pixels.push_back(image.at(x, y));
+    return part;
+}
+
 int differing_pixels(Image const& a, Image const& b, int columns)
 {
     int count = 0;
@@ -360,6 +392,8 @@ public:
     Program& operator=(Program const&) = delete;
 
     Rect on_screen(Rect r) const { return { m_main.x + r.x, m_client_top + r.y, r.width, r.height }; }
+    // The main window with its frame, if a window manager gave it one.
+    Rect outer() { return m_display.outer_rect(m_main.id); }
     Image grab(Rect r) { return m_display.grab({ on_screen(r) })[0]; }
 
     // The keyboard goes to the main window, the pointer out of the way.
@@ -387,6 +421,14 @@ public:
     }
 
     bool shows(std::string const& title) { return m_display.find_window(title, 0).has_value(); }
+    Display::Window wait_window(std::string const& title, int min_width, int max_width = 100000)
+    {
+        std::optional<Display::Window> window;
+        if (!wait_until(
+                [&] { return (window = m_display.find_window(title, min_width, max_width)).has_value(); }, 15000))
+            throw Stuck("no window \"" + title + "\" came up");
+        return *window;
+    }
     // Once the window titled so has come up, the keyboard's goes to it: the
     // program gives it the focus, or else the tool does.
     void type_into(std::string const& title)
@@ -412,12 +454,16 @@ public:
     // The region once it has not changed for `quiet_ms`.
     Image settle(Rect r, double quiet_ms, double timeout_ms = 5000)
     {
-        Image last = grab(r);
+        return settle_on_screen(on_screen(r), quiet_ms, timeout_ms);
+    }
+    Image settle_on_screen(Rect r, double quiet_ms, double timeout_ms = 5000)
+    {
+        Image last = m_display.grab({ r })[0];
         auto since = Clock::now();
         auto const start = since;
         while (ms_between(since, Clock::now()) < quiet_ms && ms_between(start, Clock::now()) < timeout_ms) {
             sleep_ms(2);
-            Image now = grab(r);
+            Image now = m_display.grab({ r })[0];
             if (!(now == last)) {
                 last = std::move(now);
                 since = Clock::now();
@@ -435,6 +481,12 @@ public:
         std::vector<Rect> rects;
         for (Rect r : regions)
             rects.push_back(on_screen(r));
+        return watch_on_screen(rects, act, after_ms, done);
+    }
+    // The same with rectangles of the screen.
+    Watch watch_on_screen(std::vector<Rect> const& rects, std::function<void()> const& act, double after_ms,
+        std::function<bool(Watch const&, double)> const& done = {})
+    {
         Watch w;
         auto const start = Clock::now();
         auto before = start;
@@ -500,15 +552,6 @@ private:
     {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
-    }
-
-    Display::Window wait_window(std::string const& title, int min_width, int max_width = 100000)
-    {
-        std::optional<Display::Window> window;
-        if (!wait_until(
-                [&] { return (window = m_display.find_window(title, min_width, max_width)).has_value(); }, 15000))
-            throw Stuck("no window \"" + title + "\" came up");
-        return *window;
     }
 
     Display& m_display;
@@ -667,6 +710,28 @@ Image start_deal(Program& p)
     p.key(key_f3);
     must(Program::wait_until([&] { return !(p.grab(button_area) == start_button); }, 2000), "F3 starts no deal");
     return p.settle(button_area, 100);
+}
+
+// Draws `cards` cards, each once the button asks for it.
+void draw_cards(Program& p, Image const& draw_button, int cards)
+{
+    for (int card = 1; card <= cards; ++card) {
+        must(Program::wait_until([&] { return p.grab(button_area) == draw_button; }, 4000),
+            "the button does not ask for a card");
+        p.key(key_space);
+        must(Program::wait_until([&] { return !(p.grab(button_area) == draw_button); }, 1000), "Space draws no card");
+    }
+}
+
+// Enter closes the interpretation, and the keyboard goes back to the main window.
+void close_interpretation(Program& p)
+{
+    p.type_into("Интерпретация...");
+    p.key(key_return);
+    must(Program::wait_until([&] { return !p.shows("Интерпретация..."); }, 2000),
+        "Enter does not close the interpretation");
+    p.activate();
+    p.settle(button_area, 200);
 }
 
 // Checks 1 to 3 on one running program. In each try of 1 and 3, F3 from rest
@@ -865,19 +930,8 @@ void type_ahead(Display& display, std::string const& path, int tries, std::vecto
                     continue;
                 }
                 // Nine cards; the interpretation opens by itself and Enter closes it.
-                for (int card = 1; card <= 9; ++card) {
-                    must(Program::wait_until([&] { return p.grab(button_area) == draw_button; }, 4000),
-                        "the button does not ask for a card");
-                    p.key(key_space);
-                    must(Program::wait_until([&] { return !(p.grab(button_area) == draw_button); }, 1000),
-                        "Space draws no card");
-                }
-                p.type_into("Интерпретация...");
-                p.key(key_return);
-                must(Program::wait_until([&] { return !p.shows("Интерпретация..."); }, 2000),
-                    "Enter does not close the interpretation");
-                p.activate();
-                p.settle(button_area, 200);
+                draw_cards(p, draw_button, 9);
+                close_interpretation(p);
                 if (c.click)
                     p.point_at(button_area);
                 burst(
@@ -937,6 +991,105 @@ void tool_tip(Display& display, std::string const& path, int tries, std::vector<
         }
     }
 }
+
+// When a window first shows in a watch of its place: at the first capture that
+// differs from the one before the key in the part of the place that the main
+// window does not cover. Until the window paints, its place keeps what lay
+// there, and the main window may have changed below it just before.
+class FirstLook {
+public:
+    FirstLook(Rect place, Rect below)
+    {
+        for (int y = 0; y < place.height; ++y)
+            for (int x = 0; x < place.width; ++x) {
+                int const sx = place.x + x, sy = place.y + y;
+                if (sx < below.x || sx >= below.x + below.width || sy < below.y || sy >= below.y + below.height)
+                    m_bare.push_back(static_cast<std::size_t>(y * place.width + x));
+            }
+        if (m_bare.empty())
+            throw std::runtime_error("the interpretation window lies wholly over the main window");
+    }
+
+    // Looks through the frames not looked at yet.
+    std::optional<std::size_t> in(Watch const& w)
+    {
+        for (; !m_found && m_looked < w.frames.size(); ++m_looked) {
+            auto const& before = w.frames[0].images[0].pixels;
+            auto const& now = w.frames[m_looked].images[0].pixels;
+            if (std::any_of(m_bare.begin(), m_bare.end(), [&](std::size_t i) { return now[i] != before[i]; }))
+                m_found = m_looked;
+        }
+        return m_found;
+    }
+
+private:
+    std::vector<std::size_t> m_bare; // the place's pixels outside the main window
+    std::size_t m_looked { 1 };
+    std::optional<std::size_t> m_found;
+};
+
+// Check 7 on one running program, deal after deal: from the ninth draw, the
+// interpretation window's place is watched until 300 ms after the window
+// first shows there; then its settled picture is the final one. From its
+// first look on, every frame must be the final one, and the label must never
+// show the reading of the deal before. A first deal, not counted, gives the
+// window's place and a reading; Enter closes the window, F3 starts the next.
+void watch_readings(Display& display, std::string const& path, int tries, std::vector<Row>& rows)
+{
+    std::size_t const first = rows.size();
+    rows.push_back({ "7 interpretation: not final look" });
+    rows.push_back({ "7 interpretation: the last reading" });
+    std::unique_ptr<Program> program;
+    Display::Window window {};
+    Rect place {};
+    Image last_reading;
+    for (int t = 1; t <= tries; ++t) {
+        std::fprintf(stderr, "check 7, try %d\n", t);
+        try {
+            if (!program) {
+                program = std::make_unique<Program>(display, path);
+                draw_cards(*program, start_deal(*program), 9);
+                window = program->wait_window("Интерпретация...", 0);
+                place = { window.x, window.y, window.width, window.height };
+                last_reading = crop(program->settle_on_screen(place, 300), reading_in_window);
+                close_interpretation(*program);
+            }
+            Program& p = *program;
+            Image const draw_button = start_deal(p);
+            draw_cards(p, draw_button, 8);
+            must(Program::wait_until([&] { return p.grab(button_area) == draw_button; }, 4000),
+                "the button does not ask for the ninth card");
+            FirstLook look(place, p.outer());
+            Watch const w = p.watch_on_screen(
+                { place }, [&] { display.tap(key_space); }, 10000,
+                [&](Watch const& w, double ms) {
+                    auto const at = look.in(w);
+                    return at && ms - w.frames[*at].ms > 300;
+                });
+            auto const shown_at = look.in(w);
+            must(shown_at.has_value(), "the interpretation did not come up in its place");
+            Image const final_look = p.settle_on_screen(place, 100);
+            auto const now = p.wait_window("Интерпретация...", 0);
+            must(now.id == window.id && now.x == window.x && now.y == window.y && now.width == window.width
+                    && now.height == window.height,
+                "the interpretation came up elsewhere");
+            Image const reading = crop(final_look, reading_in_window);
+            bool const same = reading == last_reading;
+            if (same)
+                std::fprintf(stderr, "  the same reading as the deal before\n");
+            rows[first].add(
+                w, marks(w, [&](std::size_t i) { return i >= *shown_at && !(w.frames[i].images[0] == final_look); }));
+            rows[first + 1].add(w, marks(w, [&](std::size_t i) {
+                return !same && i >= *shown_at && crop(w.frames[i].images[0], reading_in_window) == last_reading;
+            }));
+            last_reading = reading;
+            close_interpretation(p);
+        } catch (Stuck const& e) {
+            std::fprintf(stderr, "  left out: %s\n", e.what());
+            program.reset();
+        }
+    }
+}
 }
 
 int main(int argc, char** argv)
@@ -955,6 +1108,8 @@ int main(int argc, char** argv)
         if (runs('1') || runs('2') || runs('3'))
             watch_resets(display, path, tries, rows);
         type_ahead(display, path, key_tries, rows);
+        if (runs('7'))
+            watch_readings(display, path, tries, rows);
         if (runs('C'))
             tool_tip(display, path, key_tries, rows);
         for (Row const& row : rows) {

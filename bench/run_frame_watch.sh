@@ -6,12 +6,15 @@
 # longest run of bad frames in ms; then how fast the screen was read. Each try
 # is told on standard error.
 # Usage: run_frame_watch.sh BUILD_DIR [TRIES [KEY_TRIES]]
-#   TRIES: tries of the frame checks 2 and 3 (10; check 3 counts TRIES half
-#   passes ending far right and TRIES ending at home, check 1 both together);
+#   TRIES: tries of the frame checks 2, 3 and 7 (10; check 3 counts TRIES half
+#   passes ending far right and TRIES ending at home, check 1 both together;
+#   check 7 counts deals, 20 at least for a measure);
 #   KEY_TRIES: tries of each key check 4 to 6 and of the tool tip (3).
 #   FRAME_WATCH_DUMP=FOLDER keeps every bad frame as PPM pictures, in
 #   FOLDER/wm-no and FOLDER/wm-yes;
-#   FRAME_WATCH_ONLY=46C runs checks 4, 6 and C only (1, 2 and 3 run together).
+#   FRAME_WATCH_ONLY=46C runs checks 4, 6 and C only (1, 2 and 3 run together);
+#   FRAME_WATCH_BUSY=N keeps N more processes busy in an endless loop while
+#   it watches, a busy machine (none by default).
 # Needs: xvfb openbox x11-utils libxcb-xtest0-dev (scripts/install-deps).
 set -u
 build=$(readlink -f "${1:?usage: $0 BUILD_DIR [TRIES [KEY_TRIES]]}")
@@ -24,13 +27,18 @@ work=$(mktemp -d)
 results=$work/results
 xvfb=""
 wm=""
+busy=()
 stop() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
     wm=""
     xvfb=""
 }
-trap 'stop; rm -rf "$work"' EXIT
+stop_busy() {
+    for pid in "${busy[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    busy=()
+}
+trap 'stop; stop_busy; rm -rf "$work"' EXIT
 
 # $1: "no" or "yes", a window manager.
 watch_on_display() {
@@ -67,8 +75,13 @@ watch_on_display() {
 }
 
 : >"$results"
+for _ in $(seq "${FRAME_WATCH_BUSY:-0}"); do
+    sh -c 'while :; do :; done' &
+    busy+=($!)
+done
 watch_on_display no
 watch_on_display yes
+stop_busy
 
 printf '%-36s %-4s %5s %9s %10s %9s %10s\n' check wm tries "bad tries" "bad frames" "seen once" "longest ms"
 # The rows of one check together, in the order they first came.

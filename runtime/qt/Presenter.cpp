@@ -72,20 +72,19 @@ void Presenter::window_created(Form& form)
 {
     // Every control's every property, and the whole stacking order: the
     // restack takes the controls from the front to the back.
-    bool const first = !waiting();
-    for (Control* control : form.controls()) {
-        Peer* peer = m_peers.of(*control);
-        if (!peer)
-            continue;
-        if (peer->mark_all())
-            m_waiting.changed.push_back(peer);
-        if (shows_on_a_window(*control))
-            add_once(m_waiting.restacked, control);
-    }
-    if (Peer* window = m_peers.of(form.self()); window && window->mark_all())
-        m_waiting.changed.push_back(window);
-    if (first)
-        schedule_frame();
+    ask([&] {
+        for (Control* control : form.controls()) {
+            Peer* peer = m_peers.of(*control);
+            if (!peer)
+                continue;
+            if (peer->mark_all())
+                m_waiting.changed.push_back(peer);
+            if (shows_on_a_window(*control))
+                add_once(m_waiting.restacked, control);
+        }
+        if (Peer* window = m_peers.of(form.self()); window && window->mark_all())
+            m_waiting.changed.push_back(window);
+    });
 }
 
 void Presenter::window_destroyed(Form const& form, QWidget& window)
@@ -93,10 +92,7 @@ void Presenter::window_destroyed(Form const& form, QWidget& window)
     std::erase_if(m_waiting.changed, [](Peer const* peer) { return !peer->control(); });
     std::erase_if(m_waiting.restacked, [&](Control const* control) { return &control->form() == &form; });
     std::erase_if(m_waiting.focus_moves, [&](FocusMove const& move) { return move.form == &form; });
-    bool const first = !waiting();
-    m_waiting.closing.emplace_back(&window);
-    if (first)
-        schedule_frame();
+    ask([&] { m_waiting.closing.emplace_back(&window); });
 }
 
 void Presenter::changed(Control& control, Property property)
@@ -104,41 +100,30 @@ void Presenter::changed(Control& control, Property property)
     Peer* peer = m_peers.of(control);
     if (!peer)
         return;
-    // The first change of a frame decides when it shows; a tick that changes
-    // more is followed by the end of its wake-up anyway.
-    bool const first = !waiting();
-    if (peer->mark(property))
-        m_waiting.changed.push_back(peer);
-    if (first)
-        schedule_frame();
+    ask([&] {
+        if (peer->mark(property))
+            m_waiting.changed.push_back(peer);
+    });
 }
 
 void Presenter::restacked(Control& control)
 {
-    if (!m_peers.widget_of(control))
-        return;
-    bool const first = !waiting();
-    add_once(m_waiting.restacked, &control);
-    if (first)
-        schedule_frame();
+    if (m_peers.widget_of(control))
+        ask([&] { add_once(m_waiting.restacked, &control); });
 }
 
 void Presenter::focus_moved(Form& form, FocusReason reason)
 {
-    bool const first = !waiting();
-    std::erase_if(m_waiting.focus_moves, [&](FocusMove const& move) { return move.form == &form; });
-    m_waiting.focus_moves.push_back({ &form, reason });
-    if (first)
-        schedule_frame();
+    ask([&] {
+        std::erase_if(m_waiting.focus_moves, [&](FocusMove const& move) { return move.form == &form; });
+        m_waiting.focus_moves.push_back({ &form, reason });
+    });
 }
 
+// Only the window active when the changes are applied counts.
 void Presenter::activated(Form&)
 {
-    // Only the window active when the changes are applied counts.
-    bool const first = !waiting();
-    m_waiting.activation = true;
-    if (first)
-        schedule_frame();
+    ask([&] { m_waiting.activation = true; });
 }
 
 void Presenter::refresh(Control& control)
@@ -317,8 +302,8 @@ void Presenter::paint(std::vector<QWidget*> const& windows)
         QEvent update_request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window, &update_request);
         painted = true;
-        if (frame_shown)
-            frame_shown(*window);
+        if (m_frame_observer)
+            m_frame_observer(*window);
     }
     if (!painted)
         return;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -87,7 +88,7 @@ public:
     void stop();
 
     // Told after each window painted by a frame or a refresh, with the window.
-    std::function<void(QWidget&)> frame_shown;
+    void set_frame_observer(std::function<void(QWidget&)> observer) { m_frame_observer = std::move(observer); }
 
 private:
     struct FocusMove {
@@ -113,6 +114,17 @@ private:
     };
 
     bool waiting() const { return !m_waiting.empty(); }
+    // Adds to what waits. The first request since the last frame decides when
+    // the next one shows; a tick that asks more is followed by the end of its
+    // wake-up anyway.
+    template<class Add>
+    void ask(Add&& add)
+    {
+        bool const first = !waiting();
+        add();
+        if (first && waiting())
+            schedule_frame();
+    }
     void serve_ticks();
     void arm_tick_timer();
     // At the end of a wake-up: shows the frame unless this slot has shown.
@@ -139,6 +151,7 @@ private:
     std::optional<std::int64_t> m_armed_due;
     QTimer m_frame_timer;
     Waiting m_waiting;
+    std::function<void(QWidget&)> m_frame_observer;
 };
 
 }

@@ -31,7 +31,7 @@ void QtFrontEnd::update_screen() { m_state->presenter().update_screen(); }
 
 void QtFrontEnd::set_frame_observer(std::function<void(QWidget&)> observer)
 {
-    m_state->presenter().frame_shown = std::move(observer);
+    m_state->presenter().set_frame_observer(std::move(observer));
 }
 
 void QtFrontEnd::form_created(Form& form) { m_state->create(form); }

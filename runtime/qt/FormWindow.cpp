@@ -127,6 +127,9 @@ void FormWindow::apply_geometry()
     fit_client_area();
     // Left and Top are the outer frame's.
     QPoint const outer(to_pixels(control()->left()), to_pixels(control()->top()));
+    if (outer == m_desktop_place)
+        return;
+    m_desktop_place.reset();
     if (!isVisible()) {
         move(outer);
         return;
@@ -193,6 +196,7 @@ void FormWindow::show_window()
             QPoint const outer(
                 area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
             move(outer);
+            m_desktop_place = outer;
             // Left and Top say where the window is from now on.
             emit placed(
                 static_cast<float>(outer.x()) * twips_per_pixel, static_cast<float>(outer.y()) * twips_per_pixel);

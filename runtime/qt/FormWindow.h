@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include <cstdint>
 
 namespace rt::qt {
@@ -57,6 +59,9 @@ private:
     Surface* m_surface;
     PictureCache& m_pictures;
     bool m_shown_before { false };
+    // Where the desktop centred the window, until the program moves it: the
+    // window manager's frame then goes around it where it is.
+    std::optional<QPoint> m_desktop_place;
     int m_frame_pixels { -1 };
     // The X property in which a window manager tells how wide its frame is;
     // none off X.

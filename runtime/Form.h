@@ -60,6 +60,20 @@ public:
     std::vector<Control*> tab_order() const;
     bool has_focusable_controls() const;
 
+    // What the run time does to the window as it loads, unloads, focuses it.
+    void finish_definition(Badge<Runtime>);
+    void set_loaded(Badge<Runtime>, bool loaded) { m_loaded = loaded; }
+    void set_focused(Badge<Runtime>, Control& control) { m_focused = &control; }
+
+    // What a control of the window tells it: that it exists (its stacking
+    // rank comes back), that it changed, where it goes in the stacking order,
+    // and that the program has set the window's outer height.
+    long register_control(Badge<Control>, Control&);
+    void control_changed(Badge<Control>, Control&, Property);
+    long next_front_rank(Badge<Control>) { return ++m_front_rank; }
+    long next_back_rank(Badge<Control>) { return --m_back_rank; }
+    void outer_height_set(Badge<Control>) { m_outer_height_set = true; }
+
     virtual void Form_Load() { }
     virtual void Form_Activate() { }
     virtual void Form_Deactivate() { }
@@ -78,21 +92,6 @@ protected:
     int MsgBox(std::string const& text, int flags, std::string const& title);
     std::string app_path() const;
     std::string path_beside_program(std::string_view name) const;
-
-public:
-    // What the run time does to the window as it loads, unloads, focuses it.
-    void finish_definition(Badge<Runtime>);
-    void set_loaded(Badge<Runtime>, bool loaded) { m_loaded = loaded; }
-    void set_focused(Badge<Runtime>, Control& control) { m_focused = &control; }
-
-    // What a control of the window tells it: that it exists (its stacking
-    // rank comes back), that it changed, where it goes in the stacking order,
-    // and that the program has set the window's outer height.
-    long register_control(Badge<Control>, Control&);
-    void control_changed(Badge<Control>, Control&, Property);
-    long next_front_rank(Badge<Control>) { return ++m_front_rank; }
-    long next_back_rank(Badge<Control>) { return --m_back_rank; }
-    void outer_height_set(Badge<Control>) { m_outer_height_set = true; }
 
 private:
     Runtime& m_runtime;

@@ -73,6 +73,9 @@ int QtFrontEnd::State::exec()
 {
     if (m_runtime.ended() || m_forms.empty())
         return 0;
+    // The startup window shows before the loop waits for anything: it is all
+    // the program has done so far.
+    m_presenter.update_screen();
     m_in_exec = true;
     int const code = QApplication::exec();
     m_in_exec = false;

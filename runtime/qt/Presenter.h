@@ -76,8 +76,8 @@ public:
     void run_modal(std::function<void()> const&);
     // A menu is about to open, its click run: it shows its items as they stand.
     void menu_opening();
-    // Applies and paints every change made so far, as a frame would: for
-    // tests, which read the widgets.
+    // Applies and paints every change made so far, as a frame would: as the
+    // event loop starts, and for tests, which read the widgets.
     void update_screen();
 
     // The earliest due time of the timers may have changed.

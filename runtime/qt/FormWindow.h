@@ -4,9 +4,8 @@
 
 #include <QMainWindow>
 
-#include <optional>
-
 #include <cstdint>
+#include <optional>
 
 namespace rt::qt {
 

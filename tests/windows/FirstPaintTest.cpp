@@ -208,6 +208,15 @@ struct FirstPaintOnScreen : OnScreen<SexForm> {
         ASSERT_TRUE(run_until([&] { return first.look.has_value(); }));
         run_for(100);
     }
+    // Shows the window W by show(), and expects its first paint as it settles.
+    template<class W>
+    void expect_shown_whole(std::function<void()> const& show)
+    {
+        FirstPaint first(finder<W>());
+        show();
+        let_window_settle(first);
+        expect_first_paint_as_settled(first, front_end.window_of(form<W>()));
+    }
     void expect_first_paint_as_settled(FirstPaint const& first, QWidget* window)
     {
         ASSERT_TRUE(first.look.has_value());
@@ -243,22 +252,15 @@ TEST_F(FirstPaintOnScreen, EveryWindowAProcedureShowsFirstPaintsAllThatProcedure
 {
     {
         SCOPED_TRACE("the main window after the start dialog");
-        FirstPaint first(finder<MirvaneFRM>());
-        answer_woman();
-        let_window_settle(first);
-        expect_first_paint_as_settled(first, front_end.window_of(main()));
+        expect_shown_whole<MirvaneFRM>([&] { answer_woman(); });
     }
     {
         SCOPED_TRACE("the help window, F1");
-        FirstPaint first(finder<HelpFRM>());
-        QTest::keyClick(front_end.window_of(main()), Qt::Key_F1);
-        let_window_settle(first);
-        expect_first_paint_as_settled(first, front_end.window_of(form<HelpFRM>()));
+        expect_shown_whole<HelpFRM>([&] { QTest::keyClick(front_end.window_of(main()), Qt::Key_F1); });
         back_to_main([&] { QTest::keyClick(front_end.window_of(form<HelpFRM>()), Qt::Key_Return); });
     }
     {
         SCOPED_TRACE("the about box");
-        FirstPaint first(finder<AboutFRM>());
         QAction* about = static_cast<QMainWindow*>(front_end.window_of(main()))
                              ->menuBar()
                              ->actions()
@@ -267,9 +269,7 @@ TEST_F(FirstPaintOnScreen, EveryWindowAProcedureShowsFirstPaintsAllThatProcedure
                              ->actions()
                              .last();
         ASSERT_EQ(about->text(), QString::fromUtf8("&О программе..."));
-        about->trigger();
-        let_window_settle(first);
-        expect_first_paint_as_settled(first, front_end.window_of(form<AboutFRM>()));
+        expect_shown_whole<AboutFRM>([&] { about->trigger(); });
         back_to_main([&] { front_end.runtime().activate(main()); });
     }
     read_earlier_deal();
@@ -278,19 +278,13 @@ TEST_F(FirstPaintOnScreen, EveryWindowAProcedureShowsFirstPaintsAllThatProcedure
         lay_out(later_meanings);
         // The places' new tips show now: this frame slot has shown.
         front_end.update_screen();
-        FirstPaint first(finder<ViewFRM>());
-        QTest::keyClick(front_end.window_of(main()), Qt::Key_F7);
-        let_window_settle(first);
-        expect_first_paint_as_settled(first, front_end.window_of(form<ViewFRM>()));
+        expect_shown_whole<ViewFRM>([&] { QTest::keyClick(front_end.window_of(main()), Qt::Key_F7); });
         back_to_main([&] { QTest::keyClick(front_end.window_of(form<ViewFRM>()), Qt::Key_Return); });
     }
     {
         SCOPED_TRACE("the interpretation at the end of a deal");
         lay_out(earlier_meanings);
         stand_at_the_end_of_a_deal();
-        FirstPaint first(finder<ViewFRM>());
-        end_the_deal_in_a_slot_that_has_shown();
-        let_window_settle(first);
-        expect_first_paint_as_settled(first, front_end.window_of(form<ViewFRM>()));
+        expect_shown_whole<ViewFRM>([&] { end_the_deal_in_a_slot_that_has_shown(); });
     }
 }
